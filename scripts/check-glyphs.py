@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Compare quillmark-cli --json with an expected.jsonl of reference outputs.
 
-Usage: check-glyphs.py CLI GLYPH_DIR [--show N] [--keys k1,k2] [--quiet]
+Usage: check-glyphs.py CLI GLYPH_DIR [--show N] [--keys k1,k2] [--letters abc] [--quiet]
 
 GLYPH_DIR holds glyph files and expected.jsonl (one JSON line per glyph, as
 quillmark-cli --json writes it). The comparison goes stage by stage: the
 image, the filled glyph, the skeleton, the feature points, the measures, then
 the vote. `fired` and `candidates` are compared only over the letters whose
 recognisers exist (quillmark-cli --print-recognisers); `result` only where
-every expected candidate is such a letter. Exits 1 on any difference.
+every expected candidate is such a letter. --letters narrows those letters
+further (to check a few recognisers while others are unfinished). Exits 1 on
+any difference.
 """
 import argparse
 import json
@@ -43,6 +45,7 @@ def main():
     ap.add_argument("glyph_dir")
     ap.add_argument("--show", type=int, default=5, help="differences shown per key")
     ap.add_argument("--keys", default="", help="compare only these keys")
+    ap.add_argument("--letters", default="", help="compare the vote over these letters only")
     ap.add_argument("--quiet", action="store_true")
     args = ap.parse_args()
 
@@ -52,6 +55,8 @@ def main():
     built = subprocess.run([args.cli, "--print-recognisers"], capture_output=True, text=True,
                            check=True).stdout.strip()
     built = set(built)
+    if args.letters:
+        built &= set(args.letters)
 
     files = [os.path.join(args.glyph_dir, os.path.basename(e["file"])) for e in expected]
     out = subprocess.run([args.cli, "--json", "--list", "-"], input="\n".join(files) + "\n",
@@ -73,8 +78,12 @@ def main():
                 if key == "fired":
                     ev = {k: v for k, v in (ev or {}).items() if k in built}
                     gv = gv or {}
+                    if args.letters:
+                        gv = {k: v for k, v in gv.items() if k in built}
                 elif key == "candidates":
                     ev = "".join(c for c in (ev or "") if c in built)
+                    if args.letters:
+                        gv = "".join(c for c in (gv or "") if c in built)
                 elif key == "result":
                     if not set(e.get("candidates") or "") <= built:
                         continue

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-int32_t zone5(const PointXY& p) { return zoneOf(5, p.x, p.y); }
-
 // Nearly full columns in both outer quarters and a nearly full top or bottom
 // edge: a rectangular frame, not a round a.
 bool rectangularFrame() {

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-int32_t zone5(const PointXY& p) { return zoneOf(5, p.x, p.y); }
-
 // Some ink in SavedRaster in column x within rows 1..lastRow.
 bool columnInkedAbove(int32_t x, int32_t lastRow) {
     for (int32_t r = 1; r <= lastRow; ++r)

@@ -8,6 +8,41 @@ int32_t traceBetween(const PointXY& p, const PointXY& q) {
     return traceStroke(p.y, p.x, q.y, q.x);
 }
 
+Stroke readStroke() {
+    Stroke st;
+    st.s = classifyTrace(g.Unit);
+    st.q = quadrantFromStart(g.TraceCount - 1);
+    return st;
+}
+
+bool traceShape(const PointXY& p, const PointXY& q, Stroke& st) {
+    if (traceBetween(p, q) != 0) return false;
+    st = readStroke();
+    return true;
+}
+
+bool forkTraceShape(int32_t a, int32_t b, Stroke& st) {
+    if (traceForkToFork(a, b) != 1) return false;
+    st = readStroke();
+    return true;
+}
+
+bool walkTraceShape(int32_t k, Stroke& st) {
+    clearMarks(3);
+    walkFromEndPoint(k);
+    if (g.WalkCount < 1) return false;
+    const int32_t row = g.PathRow[g.WalkCount - 1];
+    const int32_t col = g.PathCol[g.WalkCount - 1];
+    const PointXY& p = g.EndPoints[k];
+    if (traceStroke(p.y, p.x, row, col) != 0) return false;
+    st = readStroke();
+    return true;
+}
+
+int32_t zone3(const PointXY& p) { return zoneOf(3, p.x, p.y); }
+int32_t zone4(const PointXY& p) { return zoneOf(4, p.x, p.y); }
+int32_t zone5(const PointXY& p) { return zoneOf(5, p.x, p.y); }
+
 double holeAreaRatio() { return holeAreaRatioOf(0); }
 
 double holeAreaRatioOf(int32_t k) {

@@ -11,6 +11,33 @@
 // 1 when the skeleton does not join them), as every stroke test starts.
 int32_t traceBetween(const PointXY& p, const PointXY& q);
 
+// What the rules read of the trace just made: its shape code against a
+// tolerance of one unit, and the quadrant in which its last point lies seen
+// from its first.
+struct Stroke {
+    int32_t s;
+    int32_t q;
+};
+Stroke readStroke();
+
+// Trace p to q (clearing the marks first) and read its shape; false when the
+// skeleton does not join them.
+bool traceShape(const PointXY& p, const PointXY& q, Stroke& st);
+
+// Trace the branch from fork a to fork b (fork indices); false unless the
+// two are joined. The trace clears the marks itself.
+bool forkTraceShape(int32_t a, int32_t b, Stroke& st);
+
+// Clear the marks, walk from end point k to where its stroke stops (a
+// junction or another end), and trace from the end point to that stop over
+// the skeleton as the walk left it; false when that trace fails.
+bool walkTraceShape(int32_t k, Stroke& st);
+
+// The zone of a point in the n x n grid over the skeleton box.
+int32_t zone3(const PointXY& p);
+int32_t zone4(const PointXY& p);
+int32_t zone5(const PointXY& p);
+
 // The area of the largest hole over the area of the skeleton box. Like every
 // ratio that is computed where it is tested (and not kept in a float
 // measure), it is worked out in double precision, so 4/25 meets 0.16.

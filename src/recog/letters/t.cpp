@@ -26,34 +26,10 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-int32_t zone3(const PointXY& p) { return zoneOf(3, p.x, p.y); }
-int32_t zone4(const PointXY& p) { return zoneOf(4, p.x, p.y); }
-int32_t zone5(const PointXY& p) { return zoneOf(5, p.x, p.y); }
-
-// The shape code and the quadrant of the far end of the trace just made.
-struct Stroke {
-    int32_t s;
-    int32_t q;
-};
-
-Stroke readStroke() {
-    Stroke st;
-    st.s = classifyTrace(g.Unit);
-    st.q = quadrantFromStart(g.TraceCount - 1);
-    return st;
-}
-
-// Trace a to b; false when the skeleton does not join them.
-bool trace(const PointXY& a, const PointXY& b, Stroke& st) {
-    if (traceBetween(a, b) != 0) return false;
-    st = readStroke();
-    return true;
-}
-
 // The stem from its top down to the crossbar's fork: straight and steep.
 bool stemToFork(const PointXY& top, const PointXY& fork) {
     Stroke st;
-    if (!trace(top, fork, st)) return false;
+    if (!traceShape(top, fork, st)) return false;
     return st.s == 0 && st.q >= 3 && g.ChordSlope >= 2.2;
 }
 
@@ -61,7 +37,7 @@ bool stemToFork(const PointXY& top, const PointXY& fork) {
 // level, the fork seen in one of the two quadrants given.
 bool barArm(const PointXY& end, const PointXY& fork, int32_t q1, int32_t q2, double maxSlope) {
     Stroke st;
-    if (!trace(end, fork, st)) return false;
+    if (!traceShape(end, fork, st)) return false;
     if (st.s != 0 || (st.q != q1 && st.q != q2)) return false;
     return g.ChordSlope <= maxSlope;
 }
@@ -70,7 +46,7 @@ bool barArm(const PointXY& end, const PointXY& fork, int32_t q1, int32_t q2, dou
 // the fork above it.
 bool footToFork(const PointXY& foot, const PointXY& fork) {
     Stroke st;
-    if (!trace(foot, fork, st)) return false;
+    if (!traceShape(foot, fork, st)) return false;
     if (!(st.s == 0 || (st.s == 2 && g.ChordDirection != -1))) return false;
     return st.q <= 2;
 }
@@ -215,13 +191,8 @@ bool tTwoForks() {
 
     // The foot, from its end to where its walk stops, traced over the
     // skeleton as the walk left it.
-    clearMarks(3);
-    walkFromEndPoint(3);
-    if (g.WalkCount < 1) return false;
-    const int32_t pRow = g.PathRow[g.WalkCount - 1];
-    const int32_t pCol = g.PathCol[g.WalkCount - 1];
-    if (traceStroke(E3.y, E3.x, pRow, pCol) != 0) return false;
-    const Stroke st = readStroke();
+    Stroke st;
+    if (!walkTraceShape(3, st)) return false;
     if (st.s != 0 && st.s != 2) return false;
     if (st.q > 2) return false;
     return g.ChordSlope >= 1.0;
@@ -238,7 +209,7 @@ bool tNoForkHook() {
     if (!isOneOf(zone4(E1), {13, 14, 15})) return false;
 
     Stroke st;
-    if (!trace(E0, E1, st)) return false;
+    if (!traceShape(E0, E1, st)) return false;
     const bool bowed = (st.s == 1 && g.ChordDirection == -1) || (st.s == 2 && g.ChordDirection != -1) ||
                        st.s == 15;
     if (!bowed || st.q < 3) return false;
@@ -255,7 +226,7 @@ bool tNoForkStraight() {
     if (E1.y < g.BoxBottom - g.UnitHeight) return false;
 
     Stroke st;
-    if (!trace(E0, E1, st)) return false;
+    if (!traceShape(E0, E1, st)) return false;
     const bool down = (st.s == 0 && st.q >= 3) || (st.s == 2 && g.ChordDirection >= 0 && st.q == 3);
     if (!down) return false;
     if (quadrantFromStart(g.Unit) < 3) return false;
