@@ -52,6 +52,157 @@ const Art TopSerifL = join({rows(1, "......................."), rows(2, ".######
                             rows(16, "....###................"), rows(2, "....#################.."),
                             rows(1, ".......................")});
 
+// The upper 19 rows of a round bowl, 26 columns wide.
+const Art BowlTop = {
+    "..........................",
+    "........####..............",
+    "......########............",
+    "....############..........",
+    "...####......####.........",
+    "...###........###.........",
+    "..###..........###........",
+    "..###..........###........",
+    ".###............###.......",
+    ".###............###.......",
+    ".###............###.......",
+    ".###............###.......",
+    ".###............###.......",
+    ".###............###.......",
+    "..###..........###........",
+    "..###..........###........",
+    "...###........###.........",
+    "...####......####.........",
+    "....############..........",
+};
+
+// The tail leaves the bowl's bottom and runs out to the bottom right: one
+// fork, one end.
+const Art PlainTailQ = join({BowlTop, {
+    "......#############.......",
+    "........####..#########...",
+    "...................#####..",
+    "..........................",
+}});
+
+// A tail that runs under the bowl from the bottom left, merges with its
+// bottom and leaves it again to the bottom right: two forks, the left end
+// joined to the left one, the right end to the right one.
+const Art SplitTailQ = join({BowlTop, {
+    "......########............",
+    ".##......######...........",
+    ".############.######......",
+    "..............########....",
+    "..........................",
+}});
+
+// The tail starts inside the bowl and crosses its outline at the bottom
+// right: two forks where it crosses, the inner end strictly inside the hole.
+const Art CrossingTailQ = {
+    ".......................",
+    "........####...........",
+    "......########.........",
+    "....############.......",
+    "...####......####......",
+    "...###........###......",
+    "..###..........###.....",
+    "..###..........###.....",
+    ".###....##......###....",
+    ".###....###.....###....",
+    ".###.....###....###....",
+    ".###......###...###....",
+    ".###.......###..###....",
+    ".###........###.###....",
+    "..###........######....",
+    "..###.........#####....",
+    "...###........#####....",
+    "...####......#######...",
+    "....############.###...",
+    "......########....###..",
+    "........####.......###.",
+    "....................##.",
+    ".......................",
+};
+
+// The tail leaves the bowl's bottom to the lower left and splits there into
+// a short stroke to the left and a sagging one to the right.
+const Art TwoForkTailQ = {
+    "..........................",
+    ".........#####............",
+    ".......#########..........",
+    ".....#############........",
+    "....####.......####.......",
+    "...###...........###......",
+    "..###.............###.....",
+    "..###.............###.....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    ".###...............###....",
+    "..###.............###.....",
+    "..###.............###.....",
+    "...####.........####......",
+    "....##############........",
+    "......###########.........",
+    "..........###.............",
+    ".........###..............",
+    "........###.........###...",
+    ".......#####........###...",
+    "...#######.###......###...",
+    "..#######...###....###....",
+    ".............#########....",
+    "..............#######.....",
+    "..........................",
+};
+
+// A short stroke inside the bowl cuts a tiny second hole off its bottom;
+// the tail leaves the bowl at the bottom right: three forks, one end.
+const Art SmallHoleQ = {
+    "............................",
+    "..........#######...........",
+    ".......#############........",
+    "......###############.......",
+    "....######.......######.....",
+    "...#####...........#####....",
+    "...####.............####....",
+    "..####...............####...",
+    "..###.................###...",
+    ".####.................####..",
+    ".###...................###..",
+    ".###...................###..",
+    ".###...................###..",
+    ".###...................###..",
+    ".###...................###..",
+    ".####.................####..",
+    "..###.................###...",
+    "..####.##............####...",
+    "...#########........####....",
+    "...#####..#####....#####....",
+    "....######...###.######.....",
+    "......################......",
+    ".......################.....",
+    "..........#######....###....",
+    "......................###...",
+    ".......................###..",
+    "........................###.",
+    ".........................###",
+    "..........................#.",
+    "............................",
+};
+
+// A round ring: an o, no tail.
+const Art RoundRing = join({BowlTop, {
+    "......########............",
+    "........####..............",
+    "..........................",
+}});
+
 struct GlyphCase {
     const char* name;
     Art art;
@@ -62,7 +213,7 @@ struct Recogniser {
     char letter;
     int32_t (*recognise)();
 };
-const Recogniser Recognisers[] = {{'L', recogniseCapitalL}};
+const Recogniser Recognisers[] = {{'L', recogniseCapitalL}, {'Q', recogniseCapitalQ}};
 
 }  // namespace
 
@@ -72,6 +223,12 @@ TEST(LettersLQRy, EachGlyphIsTakenByItsOwnRecogniserOnly) {
         {"L: serifs at the top and at the foot", TwoSerifL, 'L'},
         {"L: serif at the foot", FootSerifL, 'L'},
         {"L: serif at the top", TopSerifL, 'L'},
+        {"Q: plain tail", PlainTailQ, 'Q'},
+        {"Q: tail crossing the bowl", CrossingTailQ, 'Q'},
+        {"Q: tail splitting below the bowl", TwoForkTailQ, 'Q'},
+        {"Q: tail merging with the bowl's bottom", SplitTailQ, 'Q'},
+        {"Q: tiny second hole", SmallHoleQ, 'Q'},
+        {"round ring", RoundRing, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +259,26 @@ TEST(LettersLQRy, BoundsOfTheGates) {
          [] { g.BoxRight += 2; }, [] { g.BoxRight += 3; }},
         {"L: bare stem starts on the top skeleton row", BareL, recogniseCapitalL, [] {},
          [] { g.BoxTop -= 1; }},
+        // The plain, crossing and small-hole bowls may start one column in
+        // from the box's left edge, the other two a unit in.
+        {"Q: plain tail, hole starts 1 column in", PlainTailQ, recogniseCapitalQ,
+         [] { g.Holes[0].left = static_cast<int16_t>(g.BoxLeft + 1); },
+         [] { g.Holes[0].left = static_cast<int16_t>(g.BoxLeft + 2); }},
+        {"Q: two-fork tail, hole starts a unit in", TwoForkTailQ, recogniseCapitalQ,
+         [] { g.Holes[0].left = static_cast<int16_t>(g.BoxLeft + g.UnitWidth); },
+         [] { g.Holes[0].left = static_cast<int16_t>(g.BoxLeft + g.UnitWidth + 1); }},
+        // 21 x 20 box: 126 pixels are exactly 0.3 of it.
+        {"Q: plain tail, hole covers 0.3 of the box", PlainTailQ, recogniseCapitalQ,
+         [] { g.Holes[0].area = 126; }, [] { g.Holes[0].area = 125; }},
+        {"Q: hole reaches within a pixel of the top", PlainTailQ, recogniseCapitalQ,
+         [] { g.Holes[0].top = static_cast<int16_t>(g.BoxTop + 1); },
+         [] { g.Holes[0].top = static_cast<int16_t>(g.BoxTop + 2); }},
+        {"Q: hole reaches into the lower third", PlainTailQ, recogniseCapitalQ,
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 3); },
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 3 - 1); }},
+        // 292 / 20 = 14.6: a second hole of 14 pixels is small enough, 15 not.
+        {"Q: second hole at most a twentieth of the bowl", SmallHoleQ, recogniseCapitalQ,
+         [] { g.Holes[1].area = 14; }, [] { g.Holes[1].area = 15; }},
     };
     for (const auto& b : bounds) {
         SCOPED_TRACE(b.name);

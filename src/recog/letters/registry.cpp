@@ -19,6 +19,7 @@ const RecogniserEntry RecogniserList[] = {
     {'s', recogniseS},
     {'t', recogniseT},
     {'L', recogniseCapitalL},
+    {'Q', recogniseCapitalQ},
 };
 
 }  // namespace
