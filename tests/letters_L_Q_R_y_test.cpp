@@ -3,7 +3,9 @@
 // the bounds of its tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,105 @@ const Art RoundRing = join({BowlTop, {
     "..........................",
 }});
 
+// A blank canvas, width x height.
+Art canvas(int width, int height) { return Art(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.')); }
+
+// Ink every pixel whose centre lies within r of the segment from (x0, y0)
+// to (x1, y1) (columns and rows from 0); a segment of length 0 is a disc.
+void stroke(Art& art, double x0, double y0, double x1, double y1, double r) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double length2 = dx * dx + dy * dy;
+    for (size_t y = 0; y < art.size(); ++y)
+        for (size_t x = 0; x < art[y].size(); ++x) {
+            const double px = static_cast<double>(x), py = static_cast<double>(y);
+            const double t = length2 == 0 ? 0.0 : std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0, 1.0);
+            const double ex = px - (x0 + t * dx), ey = py - (y0 + t * dy);
+            if (ex * ex + ey * ey <= r * r) art[y][x] = '#';
+        }
+}
+
+// An R drawn with strokes three pixels wide: the stem at column 7 from row
+// 2 to row 29, the bowl's top from `topFrom` to column 18 on row 2, its
+// right half round about (18, 8), its bottom on row 14 from `bowlBottomFrom`
+// to column 18. The leg and the serifs are added by the callers.
+Art strokedR(double topFrom, double bowlBottomFrom) {
+    Art art = canvas(40, 38);
+    stroke(art, 7, 2, 7, 29, 1.2);
+    stroke(art, topFrom, 2, 18, 2, 1.2);
+    stroke(art, bowlBottomFrom, 14, 18, 14, 1.2);
+    for (int a = -90; a <= 90; a += 3) {
+        const double t = a * (std::numbers::pi / 180.0);
+        const double x = 18 + 6 * std::cos(t), y = 8 + 6 * std::sin(t);
+        stroke(art, x, y, x, y, 1.2);
+    }
+    return art;
+}
+
+// A foot serif across the stem's foot; with `topSerif`, one left of the
+// stem's top as well.
+Art serifR(bool topSerif) {
+    Art art = strokedR(topSerif ? 0 : 7, 7);
+    stroke(art, 15, 14, 30, 29, 1.3);
+    stroke(art, 0, 29, 14, 29, 1.0);
+    return art;
+}
+
+// The bowl does not close on the stem: its bottom stops two columns short,
+// and the leg leaves it at column 18 and ends at (legX, legY). The stem
+// and bowl path is 50 points, the bowl's open tail 7.
+Art openBowlR(double legX, double legY) {
+    Art art = strokedR(7, 11);
+    stroke(art, 18, 14, legX, legY, 1.3);
+    return art;
+}
+
+// A bare R: two forks where the bowl meets the stem and the leg.
+const Art BareR = {
+    "..................",
+    ".##########.......",
+    ".############.....",
+    ".###......####....",
+    ".###.......###....",
+    ".###.......###....",
+    ".###.......###....",
+    ".###.......###....",
+    ".###......####....",
+    ".############.....",
+    ".##########.......",
+    ".###....###.......",
+    ".###.....###......",
+    ".###......###.....",
+    ".###.......###....",
+    ".###........###...",
+    ".###.........###..",
+    ".###..........###.",
+    ".###..........###.",
+    "..................",
+};
+
+// A serif left of the stem's top: three forks.
+const Art TopSerifR = {
+    ".....................",
+    ".##############......",
+    ".################....",
+    ".....###......####...",
+    ".....###.......###...",
+    ".....###.......###...",
+    ".....###.......###...",
+    ".....###.......###...",
+    ".....###......####...",
+    ".....#############...",
+    ".....###########.....",
+    ".....###....###......",
+    ".....###.....###.....",
+    ".....###......###....",
+    ".....###.......###...",
+    ".....###........###..",
+    ".....###.........###.",
+    ".....###.........###.",
+    ".....................",
+};
+
 struct GlyphCase {
     const char* name;
     Art art;
@@ -213,7 +314,8 @@ struct Recogniser {
     char letter;
     int32_t (*recognise)();
 };
-const Recogniser Recognisers[] = {{'L', recogniseCapitalL}, {'Q', recogniseCapitalQ}};
+const Recogniser Recognisers[] = {{'L', recogniseCapitalL}, {'Q', recogniseCapitalQ},
+                                    {'R', recogniseCapitalR}};
 
 }  // namespace
 
@@ -228,6 +330,11 @@ TEST(LettersLQRy, EachGlyphIsTakenByItsOwnRecogniserOnly) {
         {"Q: tail splitting below the bowl", TwoForkTailQ, 'Q'},
         {"Q: tail merging with the bowl's bottom", SplitTailQ, 'Q'},
         {"Q: tiny second hole", SmallHoleQ, 'Q'},
+        {"R: bare", BareR, 'R'},
+        {"R: serif at the top", TopSerifR, 'R'},
+        {"R: serif at the foot", serifR(false), 'R'},
+        {"R: serifs at the top and at the foot", serifR(true), 'R'},
+        {"R: open bowl", openBowlR(30, 29), 'R'},
         {"round ring", RoundRing, 0},
     };
     for (const auto& c : cases) {
@@ -276,6 +383,21 @@ TEST(LettersLQRy, BoundsOfTheGates) {
         {"Q: hole reaches into the lower third", PlainTailQ, recogniseCapitalQ,
          [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 3); },
          [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 3 - 1); }},
+        // The bowl ends between a quarter of the box from the top and a third
+        // from the bottom.
+        {"R: bowl ends a quarter down", BareR, recogniseCapitalR,
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxTop + g.BoxHeight / 4); },
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxTop + g.BoxHeight / 4 - 1); }},
+        {"R: bowl ends a third up", BareR, recogniseCapitalR,
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 3); },
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 3 + 1); }},
+        // 13 x 15 box: 39 pixels are exactly 0.2 of it.
+        {"R: bare bowl covers 0.2 of the box", BareR, recogniseCapitalR, [] { g.Holes[0].area = 39; },
+         [] { g.Holes[0].area = 38; }},
+        // 16 x 14 box: 0.12 of it is 26.88 pixels.
+        {"R: serif bowl covers 0.12 of the box", TopSerifR, recogniseCapitalR, [] { g.Holes[0].area = 27; },
+         [] { g.Holes[0].area = 26; }},
+        {"R: one hole", BareR, recogniseCapitalR, [] {}, [] { g.HoleCount = 2; }},
         // 292 / 20 = 14.6: a second hole of 14 pixels is small enough, 15 not.
         {"Q: second hole at most a twentieth of the bowl", SmallHoleQ, recogniseCapitalQ,
          [] { g.Holes[1].area = 14; }, [] { g.Holes[1].area = 15; }},
@@ -324,4 +446,25 @@ TEST(LettersLQRy, LStemColumns) {
     g.ImageWidth = 3;
     for (int x = 0; x < 3; ++x) g.ColumnInk[x] = 20;
     EXPECT_EQ(missingStemTest(), 1);
+}
+
+// The open bowl's leg is at least twice its open tail (7 points) and at
+// most a third of the stem and bowl (50 points).
+TEST(LettersLQRy, ROpenBowlLengths) {
+    struct Leg {
+        double x, y;     // where the leg ends
+        int32_t length;  // its path
+        int32_t answer;
+    };
+    const std::vector<Leg> legs = {{31, 29, 13, 0}, {32, 30, 14, 2}, {34, 32, 16, 2}, {35, 33, 17, 0}};
+    for (const auto& leg : legs) {
+        SCOPED_TRACE(leg.length);
+        recogniseArt(openBowlR(leg.x, leg.y));
+        ASSERT_EQ(g.HoleCount, 0);
+        ASSERT_EQ(g.ForkCount, 1);
+        ASSERT_EQ(g.EndCount, 3);
+        EXPECT_EQ(recogniseCapitalR(), leg.answer);
+        // The trace the rule made last is the leg's.
+        EXPECT_EQ(g.TraceCount, leg.length);
+    }
 }

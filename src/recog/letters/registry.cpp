@@ -20,6 +20,7 @@ const RecogniserEntry RecogniserList[] = {
     {'t', recogniseT},
     {'L', recogniseCapitalL},
     {'Q', recogniseCapitalQ},
+    {'R', recogniseCapitalR},
 };
 
 }  // namespace
