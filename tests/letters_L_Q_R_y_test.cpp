@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "recog/letters/recognisers.h"
+#include "recog/letters/vote.h"
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 #include "support/fixtures.h"
@@ -257,6 +258,43 @@ Art openBowlR(double legX, double legY) {
     return art;
 }
 
+// A y drawn with strokes three pixels wide: the right arm from the top
+// right down to the tail's end at the bottom left, the left arm from the
+// top left to (meetX, meetY) on the right arm.
+Art strokedY(double meetX, double meetY) {
+    Art art = canvas(24, 32);
+    stroke(art, 2, 1, meetX, meetY, 1.2);
+    stroke(art, 20, 1, 4, 30, 1.2);
+    return art;
+}
+const Art PlainY = strokedY(11.5, 17);
+
+// A y with a serif, a small hat of two strokes, on the left arm's top, on
+// the right arm's top, or on both.
+Art serifY(bool left, bool right) {
+    Art art = canvas(34, 33);
+    if (left) {
+        stroke(art, 7, 5, 15, 19, 1.2);
+        stroke(art, 7, 5, 1, 1, 1.0);
+        stroke(art, 7, 5, 12, 1, 1.0);
+    } else {
+        stroke(art, 2, 1, 14.5, 19, 1.2);
+    }
+    if (right) {
+        stroke(art, 25, 5, 9, 31, 1.2);
+        stroke(art, 25, 5, 19, 1, 1.0);
+        stroke(art, 25, 5, 31, 1, 1.0);
+    } else {
+        stroke(art, 24, 1, 8, 31, 1.2);
+    }
+    return art;
+}
+
+Art mirrored(Art art) {
+    for (auto& row : art) std::reverse(row.begin(), row.end());
+    return art;
+}
+
 // A bare R: two forks where the bowl meets the stem and the leg.
 const Art BareR = {
     "..................",
@@ -310,12 +348,12 @@ struct GlyphCase {
     char letter;  // the one recogniser of these that accepts it, 0 for none
 };
 
-struct Recogniser {
+struct LetterRecogniser {
     char letter;
     int32_t (*recognise)();
 };
-const Recogniser Recognisers[] = {{'L', recogniseCapitalL}, {'Q', recogniseCapitalQ},
-                                    {'R', recogniseCapitalR}};
+const LetterRecogniser Recognisers[] = {{'L', recogniseCapitalL}, {'Q', recogniseCapitalQ},
+                                    {'R', recogniseCapitalR}, {'y', recogniseY}};
 
 }  // namespace
 
@@ -335,12 +373,20 @@ TEST(LettersLQRy, EachGlyphIsTakenByItsOwnRecogniserOnly) {
         {"R: serif at the foot", serifR(false), 'R'},
         {"R: serifs at the top and at the foot", serifR(true), 'R'},
         {"R: open bowl", openBowlR(30, 29), 'R'},
+        {"y: one fork", PlainY, 'y'},
+        {"y: serif on the left arm", serifY(true, false), 'y'},
+        {"y: serif on the right arm", serifY(false, true), 'y'},
+        {"y: serifs on both arms", serifY(true, true), 'y'},
+        // The fork must lie in the centre or bottom middle cell of the 3 x 3
+        // grid, the tail's end in the bottom row's left or middle cells.
+        {"y: arms meeting in the top third", strokedY(15.5, 9), 0},
+        {"y: tail ending at the bottom right", mirrored(PlainY), 0},
         {"round ring", RoundRing, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         recogniseArt(c.art);
-        for (const Recogniser& r : Recognisers) EXPECT_EQ(r.recognise(), r.letter == c.letter ? 2 : 0) << r.letter;
+        for (const LetterRecogniser& r : Recognisers) EXPECT_EQ(r.recognise(), r.letter == c.letter ? 2 : 0) << r.letter;
     }
 }
 
@@ -467,4 +513,24 @@ TEST(LettersLQRy, ROpenBowlLengths) {
         // The trace the rule made last is the leg's.
         EXPECT_EQ(g.TraceCount, leg.length);
     }
+}
+
+int32_t alwaysV() { return 2; }
+
+// Where the y's recogniser and the v's both fire, the vote looks for two
+// ink runs below the top quarter in two neighbouring columns of the left
+// three fifths: a y has them (its left arm above its tail).
+TEST(LettersLQRy, YAgainstVInTheVote) {
+    recogniseArt(PlainY);
+    EXPECT_EQ(voteLetter(), 'y');
+    EXPECT_EQ(g.candidateCount, 1);
+
+    const RecogniserEntry entries[] = {{'v', alwaysV}, {'y', recogniseY}};
+    const RecogniserTable table{entries, 2};
+    setRecognisers(&table);
+    recogniseArt(PlainY);
+    EXPECT_EQ(g.LetterSlots['y' - 'a'], 2);
+    EXPECT_EQ(voteLetter(), 'y');
+    EXPECT_EQ(g.candidateCount, 1);
+    setRecognisers(nullptr);
 }
