@@ -14,16 +14,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-// Of two end points, the left one and the other; on equal x the second
-// named counts as the left one.
-struct LeftRight {
-    PointXY left, right;
-};
-LeftRight leftRight(const PointXY& first, const PointXY& second) {
-    if (leftIsFirst(first, second, false)) return {first, second};
-    return {second, first};
-}
-
 // No fork: E0 the top of the stem, E1 the tip of the foot, one stroke that
 // runs down and then turns right.
 bool bareL() {
@@ -46,17 +36,21 @@ bool twoSerifL() {
     const PointXY& F1 = g.ForkPoints[1];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
     if (!isOneOf(zone5(F1), {20, 21})) return false;
-    const LeftRight top = leftRight(g.EndPoints[0], g.EndPoints[1]);
-    if (zone5(top.left) != 0) return false;
-    if (!isOneOf(zone5(top.right), {1, 2})) return false;
-    const LeftRight foot = leftRight(g.EndPoints[2], g.EndPoints[3]);
-    if (zone5(foot.left) != 20) return false;
-    if (!isOneOf(zone5(foot.right), {19, 24})) return false;
+    const LeftRight top = leftRightOf(g.EndPoints, 0, 1);
+    const PointXY& Ea = g.EndPoints[top.left];
+    const PointXY& Eb = g.EndPoints[top.right];
+    if (zone5(Ea) != 0) return false;
+    if (!isOneOf(zone5(Eb), {1, 2})) return false;
+    const LeftRight foot = leftRightOf(g.EndPoints, 2, 3);
+    const PointXY& Ec = g.EndPoints[foot.left];
+    const PointXY& Ed = g.EndPoints[foot.right];
+    if (zone5(Ec) != 20) return false;
+    if (!isOneOf(zone5(Ed), {19, 24})) return false;
 
-    if (!traceFits(top.left, F0, {0}, {3})) return false;
-    if (!traceFits(top.right, F0, {0}, {4})) return false;
-    if (!traceFits(foot.left, F1, {0}, {2})) return false;
-    if (!traceFits(foot.right, F1, {0, 2}, {1, 4})) return false;
+    if (!traceFits(Ea, F0, {0}, {3})) return false;
+    if (!traceFits(Eb, F0, {0}, {4})) return false;
+    if (!traceFits(Ec, F1, {0}, {2})) return false;
+    if (!traceFits(Ed, F1, {0, 2}, {1, 4})) return false;
     if (!forkTraceFits(0, 1, {0}, {3, 4})) return false;
     return g.ChordSlope >= 3.0;
 }
@@ -68,16 +62,18 @@ bool footSerifL() {
     const PointXY& E0 = g.EndPoints[0];
     if (!isOneOf(zone5(F0), {20, 21})) return false;
     if (!isOneOf(zone5(E0), {0, 1, 2})) return false;
-    const LeftRight foot = leftRight(g.EndPoints[1], g.EndPoints[2]);
-    if (zone5(foot.left) != 20) return false;
-    if (!isOneOf(zone5(foot.right), {19, 24})) return false;
+    const LeftRight foot = leftRightOf(g.EndPoints, 1, 2);
+    const PointXY& Ea = g.EndPoints[foot.left];
+    const PointXY& Eb = g.EndPoints[foot.right];
+    if (zone5(Ea) != 20) return false;
+    if (!isOneOf(zone5(Eb), {19, 24})) return false;
 
     // The stem: straight or slightly bowed, and steep.
     if (!traceFits(E0, F0, {0, 1}, {3, 4})) return false;
     if (!(g.ChordSlope >= 2.8)) return false;
-    if (!traceFits(foot.left, F0, {0}, {2})) return false;
+    if (!traceFits(Ea, F0, {0}, {2})) return false;
     // The foot: nearly level.
-    if (!traceFits(foot.right, F0, {0, 2}, {1, 4})) return false;
+    if (!traceFits(Eb, F0, {0, 2}, {1, 4})) return false;
     return g.ChordSlope <= 1.2;
 }
 
@@ -87,13 +83,15 @@ bool topSerifL() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E2 = g.EndPoints[2];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
-    const LeftRight top = leftRight(g.EndPoints[0], g.EndPoints[1]);
-    if (zone5(top.left) != 0) return false;
-    if (!isOneOf(zone5(top.right), {1, 2})) return false;
+    const LeftRight top = leftRightOf(g.EndPoints, 0, 1);
+    const PointXY& Ea = g.EndPoints[top.left];
+    const PointXY& Eb = g.EndPoints[top.right];
+    if (zone5(Ea) != 0) return false;
+    if (!isOneOf(zone5(Eb), {1, 2})) return false;
     if (!isOneOf(zone5(E2), {19, 24})) return false;
 
-    if (!traceFits(top.left, F0, {0}, {3})) return false;
-    if (!traceFits(top.right, F0, {0}, {4})) return false;
+    if (!traceFits(Ea, F0, {0}, {3})) return false;
+    if (!traceFits(Eb, F0, {0}, {4})) return false;
     Stroke st;
     if (!traceShape(E2, F0, st)) return false;
     if (st.s != 2) return false;

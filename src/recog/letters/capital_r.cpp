@@ -30,26 +30,16 @@ bool serifBowl() {
     return bowlInUpperHalf(g.UnitHeight, g.BoxLeft + g.BoxWidth / 2, g.BoxRight - g.BoxWidth / 3, 0.12);
 }
 
-// Of two points, the index of the left one and of the other; on equal x
-// the second named counts as the left one.
-struct LeftRight {
-    int32_t left, right;
-};
-LeftRight leftRight(const PointXY* points, int32_t first, int32_t second) {
-    if (leftIsFirst(points[first], points[second], false)) return {first, second};
-    return {second, first};
-}
-
 // Two forks: Fa on the stem where the bowl closes on it, Fb where the leg
 // leaves the bowl; two ends: the foot of the stem and the foot of the leg.
 bool bareR() {
     if (!bowlInUpperHalf(1, g.BoxLeft + g.UnitWidth, g.BoxRight - g.BoxWidth / 2, 0.2)) return false;
-    const LeftRight f = leftRight(g.ForkPoints, 0, 1);
+    const LeftRight f = leftRightOf(g.ForkPoints, 0, 1);
     const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(Fa), {5, 10})) return false;
     if (!isOneOf(zone5(Fb), {11, 12, 13, 14})) return false;
-    const LeftRight e = leftRight(g.EndPoints, 0, 1);
+    const LeftRight e = leftRightOf(g.EndPoints, 0, 1);
     const PointXY& Ea = g.EndPoints[e.left];
     const PointXY& Eb = g.EndPoints[e.right];
     if (!isOneOf(zone5(Ea), {20, 21})) return false;
@@ -82,7 +72,7 @@ bool fullSerifR() {
     const PointXY& F3 = g.ForkPoints[3];
     const PointXY& E0 = g.EndPoints[0];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
-    const LeftRight f = leftRight(g.ForkPoints, 1, 2);
+    const LeftRight f = leftRightOf(g.ForkPoints, 1, 2);
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(g.ForkPoints[f.left]), {10, 11})) return false;
     if (!isOneOf(zone5(Fb), {12, 13})) return false;
@@ -114,7 +104,7 @@ bool topSerifR() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E0 = g.EndPoints[0];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
-    const LeftRight f = leftRight(g.ForkPoints, 1, 2);
+    const LeftRight f = leftRightOf(g.ForkPoints, 1, 2);
     const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(Fa), {10, 11})) return false;
@@ -145,7 +135,7 @@ bool footSerifR() {
     const PointXY S2 = g.EndPoints[g.SortedIndex[1]];
     const PointXY S3 = g.EndPoints[g.SortedIndex[2]];
     const PointXY& F2 = g.ForkPoints[2];
-    const LeftRight f = leftRight(g.ForkPoints, 0, 1);
+    const LeftRight f = leftRightOf(g.ForkPoints, 0, 1);
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(g.ForkPoints[f.left]), {10, 11})) return false;
     if (!isOneOf(zone5(Fb), {12, 13})) return false;

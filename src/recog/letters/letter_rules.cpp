@@ -86,3 +86,8 @@ bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
     if (!forkTraceShape(a, b, st)) return false;
     return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
 }
+
+LeftRight leftRightOf(const PointXY* points, int32_t first, int32_t second) {
+    if (leftIsFirst(points[first], points[second], false)) return {first, second};
+    return {second, first};
+}

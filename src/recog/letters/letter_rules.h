@@ -66,3 +66,10 @@ bool traceFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t
                std::initializer_list<int32_t> quadrants);
 bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
                    std::initializer_list<int32_t> quadrants);
+// Of two entries of a point list (EndPoints or ForkPoints), the index of
+// the left one and of the other: the first is left only when its x is
+// strictly smaller, so on equal x the second counts as the left one.
+struct LeftRight {
+    int32_t left, right;
+};
+LeftRight leftRightOf(const PointXY* points, int32_t first, int32_t second);

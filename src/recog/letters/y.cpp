@@ -98,9 +98,9 @@ bool yRightSerif() {
 // Three forks: LF and RF under the serifs of the left and the right arm,
 // F2 where the arms meet; four serif ends along the top and the tail's end.
 bool yTwoSerifs() {
-    const bool f0Left = leftIsFirst(g.ForkPoints[0], g.ForkPoints[1], false);
-    const int32_t lf = f0Left ? 0 : 1;
-    const int32_t rf = f0Left ? 1 : 0;
+    const LeftRight forks = leftRightOf(g.ForkPoints, 0, 1);
+    const int32_t lf = forks.left;
+    const int32_t rf = forks.right;
     const PointXY& LF = g.ForkPoints[lf];
     const PointXY& RF = g.ForkPoints[rf];
     const PointXY& F2 = g.ForkPoints[2];
