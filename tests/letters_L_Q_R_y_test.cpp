@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "recog/letters/letter_rules.h"
 #include "recog/letters/recognisers.h"
 #include "recog/letters/vote.h"
 #include "recog/state/driver.h"
@@ -513,6 +514,19 @@ TEST(LettersLQRy, ROpenBowlLengths) {
         // The trace the rule made last is the leg's.
         EXPECT_EQ(g.TraceCount, leg.length);
     }
+}
+
+// Of two named points the first is the left one only when its x is
+// strictly smaller; on equal x the second named is.
+TEST(LettersLQRy, LeftAndRightOfTwoPoints) {
+    resetRecognitionState();
+    g.ForkPoints[0] = PointXY{5, 1};
+    g.ForkPoints[1] = PointXY{5, 9};
+    g.ForkPoints[2] = PointXY{6, 0};
+    EXPECT_EQ(leftRightOf(g.ForkPoints, 0, 1).left, 1);
+    EXPECT_EQ(leftRightOf(g.ForkPoints, 1, 0).left, 0);
+    EXPECT_EQ(leftRightOf(g.ForkPoints, 0, 2).left, 0);
+    EXPECT_EQ(leftRightOf(g.ForkPoints, 2, 0).right, 2);
 }
 
 int32_t alwaysV() { return 2; }

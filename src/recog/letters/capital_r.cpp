@@ -73,8 +73,9 @@ bool fullSerifR() {
     const PointXY& E0 = g.EndPoints[0];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
     const LeftRight f = leftRightOf(g.ForkPoints, 1, 2);
+    const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
-    if (!isOneOf(zone5(g.ForkPoints[f.left]), {10, 11})) return false;
+    if (!isOneOf(zone5(Fa), {10, 11})) return false;
     if (!isOneOf(zone5(Fb), {12, 13})) return false;
     if (!isOneOf(zone5(F3), {20, 21})) return false;
     if (zone5(E0) != 0) return false;
@@ -136,8 +137,9 @@ bool footSerifR() {
     const PointXY S3 = g.EndPoints[g.SortedIndex[2]];
     const PointXY& F2 = g.ForkPoints[2];
     const LeftRight f = leftRightOf(g.ForkPoints, 0, 1);
+    const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
-    if (!isOneOf(zone5(g.ForkPoints[f.left]), {10, 11})) return false;
+    if (!isOneOf(zone5(Fa), {10, 11})) return false;
     if (!isOneOf(zone5(Fb), {12, 13})) return false;
     if (!isOneOf(zone5(F2), {20, 21})) return false;
     if (zone5(S1) != 20) return false;
