@@ -71,3 +71,23 @@ bool ringFillsBox() {
     if (holeAreaRatio() < 0.5) return false;
     return leftStemTest() == 1;
 }
+
+// Strokes of L, Q, R and y.
+bool traceFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> shapes,
+               std::initializer_list<int32_t> quadrants) {
+    Stroke st;
+    if (!traceShape(p, q, st)) return false;
+    return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
+}
+
+bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
+                   std::initializer_list<int32_t> quadrants) {
+    Stroke st;
+    if (!forkTraceShape(a, b, st)) return false;
+    return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
+}
+
+LeftRight leftRightOf(const PointXY* points, int32_t first, int32_t second) {
+    if (leftIsFirst(points[first], points[second], false)) return {first, second};
+    return {second, first};
+}

@@ -57,3 +57,19 @@ bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie);
 // every side of the skeleton box, covers at least half of it, and no straight
 // stem stands on the left.
 bool ringFillsBox();
+
+// Strokes of L, Q, R and y: trace p to q (or the branch between forks a and
+// b) and require its shape code and the quadrant of its last point to be
+// among the listed values; false as well when the skeleton does not join
+// the two. The trace state is left for further tests of the same stroke.
+bool traceFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> shapes,
+               std::initializer_list<int32_t> quadrants);
+bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
+                   std::initializer_list<int32_t> quadrants);
+// Of two entries of a point list (EndPoints or ForkPoints), the index of
+// the left one and of the other: the first is left only when its x is
+// strictly smaller, so on equal x the second counts as the left one.
+struct LeftRight {
+    int32_t left, right;
+};
+LeftRight leftRightOf(const PointXY* points, int32_t first, int32_t second);

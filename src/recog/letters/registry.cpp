@@ -18,6 +18,10 @@ const RecogniserEntry RecogniserList[] = {
     {'o', recogniseO},
     {'s', recogniseS},
     {'t', recogniseT},
+    {'y', recogniseY},
+    {'L', recogniseCapitalL},
+    {'Q', recogniseCapitalQ},
+    {'R', recogniseCapitalR},
 };
 
 }  // namespace
