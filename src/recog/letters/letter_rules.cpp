@@ -71,3 +71,50 @@ bool ringFillsBox() {
     if (holeAreaRatio() < 0.5) return false;
     return leftStemTest() == 1;
 }
+
+// The m, M and N: strokes and fork branches with listed codes, points named
+// left and right, points ordered left to right.
+
+bool strokeFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> shapes,
+                std::initializer_list<int32_t> quadrants) {
+    Stroke st;
+    if (!traceShape(p, q, st)) return false;
+    return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
+}
+
+bool branchFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
+                std::initializer_list<int32_t> quadrants) {
+    Stroke st;
+    if (!forkTraceShape(a, b, st)) return false;
+    return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
+}
+
+LeftRight endsLeftRight(int32_t i, int32_t j) {
+    if (leftIsFirst(g.EndPoints[i], g.EndPoints[j], false)) return LeftRight{i, j};
+    return LeftRight{j, i};
+}
+
+LeftRight forksLeftRight(int32_t i, int32_t j) {
+    if (leftIsFirst(g.ForkPoints[i], g.ForkPoints[j], false)) return LeftRight{i, j};
+    return LeftRight{j, i};
+}
+
+namespace {
+
+LeftToRight copySorted(int32_t count) {
+    LeftToRight order{};
+    for (int32_t k = 0; k < count && k < 8; ++k) order.at[k] = g.SortedIndex[k];
+    return order;
+}
+
+}  // namespace
+
+LeftToRight endsLeftToRight(int32_t first, int32_t last) {
+    sortEndPointsByX(first, last);
+    return copySorted(last - first + 1);
+}
+
+LeftToRight forksLeftToRight(int32_t first, int32_t last) {
+    sortForkPointsByX(first, last);
+    return copySorted(last - first + 1);
+}

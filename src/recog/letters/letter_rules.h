@@ -57,3 +57,35 @@ bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie);
 // every side of the skeleton box, covers at least half of it, and no straight
 // stem stands on the left.
 bool ringFillsBox();
+
+// The m, M and N: strokes and fork branches whose shape code and end
+// quadrant must be among a few listed ones, points named left and right of
+// each other, and points ordered left to right.
+
+// Trace p to q (clearing the marks first); true when the skeleton joins them
+// and the shape code and the quadrant of the path's last point are among
+// those listed.
+bool strokeFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> shapes,
+                std::initializer_list<int32_t> quadrants);
+
+// The same for the branch between forks a and b (fork indices).
+bool branchFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
+                std::initializer_list<int32_t> quadrants);
+
+// Two named points (indices i and j) as the left one and the right one: the
+// smaller x is left; on equal x the second named, j, is left.
+struct LeftRight {
+    int32_t left;
+    int32_t right;
+};
+LeftRight endsLeftRight(int32_t i, int32_t j);
+LeftRight forksLeftRight(int32_t i, int32_t j);
+
+// The indices first..last of EndPoints (or ForkPoints) ordered by x, the
+// leftmost first and equal x in list order, copied out of SortedIndex at
+// once so that a later sort cannot change them. At most eight points.
+struct LeftToRight {
+    int32_t at[8];
+};
+LeftToRight endsLeftToRight(int32_t first, int32_t last);
+LeftToRight forksLeftToRight(int32_t first, int32_t last);
