@@ -29,7 +29,7 @@ struct Segment {
 
 // A glyph of `height` x `width` pixels drawn with a square pen of `pen`
 // pixels along each segment (the pen's top-left corner follows the line).
-Art drawn(int height, int width, std::initializer_list<Segment> segments, int pen = 4) {
+Art drawn(int height, int width, const std::vector<Segment>& segments, int pen = 4) {
     Art art(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
     for (const Segment& s : segments) {
         const int dr = s.r2 - s.r1;
@@ -90,6 +90,40 @@ const Art NTopRightSerifFootSerifs = drawn(44, 40,
                                             {4, 30, 0, 35},
                                             {31, 29, 38, 34}});
 
+// An M drawn from thick strokes: two stems, a V from their tops down to
+// (vRow, 22), and the pieces asked for: serifs out of the stems' tops (up and
+// `tlx` columns left, up and `trx` columns right), a middle stem below the V
+// point, and serifs under the stems' feet.
+struct MPieces {
+    bool topLeft = false, topRight = false, split = false, footLeft = false, footRight = false;
+    int tlx = 6, trx = 6;
+    int bottom = 38, vRow = 30, height = 46;
+};
+
+Art drawnM(const MPieces& p) {
+    const int L = 6, R = 38, T = 4, mid = 22, B = p.bottom;
+    std::vector<Segment> segments = {{T, L, B, L}, {T, R, B, R}, {T, L + 1, p.vRow, mid}, {p.vRow, mid, T, R - 1}};
+    if (p.topLeft) segments.push_back({T, L, 0, L - p.tlx});
+    if (p.topRight) segments.push_back({T, R, 0, R + p.trx});
+    if (p.split) segments.push_back({p.vRow, mid, B, mid});
+    if (p.footLeft) {
+        segments.push_back({B - 4, L, B, L - 6});
+        segments.push_back({B - 4, L, B, L + 6});
+    }
+    if (p.footRight) {
+        segments.push_back({B - 4, R, B, R - 6});
+        segments.push_back({B - 4, R, B, R + 6});
+    }
+    return drawn(p.height, 50, segments);
+}
+
+// Leave exactly `count` rows of the lower part (below the top fifth, above
+// the last row) with three or more runs.
+void busyLowerRows(int count) {
+    const int32_t H = g.ImageHeight;
+    for (int32_t r = H / 5 + 1; r <= H - 2; ++r) g.RowRuns[r - 1] = r < H / 5 + 1 + count ? 3 : 2;
+}
+
 struct GlyphCase {
     const char* name;
     Art art;
@@ -101,6 +135,30 @@ struct GlyphCase {
 
 TEST(LettersMMN, EachGlyphIsTakenByItsOwnRecogniserOnly) {
     const std::vector<GlyphCase> cases = {
+        {"M: one stroke", drawnM({}), 0, 2, 0, 2, 0},
+        {"M: split point", drawnM({.split = true}), 1, 3, 0, 2, 0},
+        {"M: top right serif", drawnM({.topRight = true}), 1, 3, 0, 2, 0},
+        {"M: top left serif", drawnM({.topLeft = true}), 1, 3, 0, 2, 0},
+        {"M: top left serif, split point", drawnM({.topLeft = true, .split = true}), 2, 4, 0, 2, 0},
+        {"M: top right serif, split point", drawnM({.topRight = true, .split = true, .trx = 2}), 2, 4, 0, 2, 0},
+        {"M: top serifs, split point", drawnM({.topLeft = true, .topRight = true, .split = true}), 3, 5, 0, 2, 0},
+        {"M: top serifs, left foot serif",
+         drawnM({.topLeft = true, .topRight = true, .footLeft = true, .tlx = 2, .bottom = 44, .vRow = 34, .height = 52}),
+         3, 5, 0, 2, 0},
+        {"M: top right serif, split point, right foot serif",
+         drawnM({.topRight = true, .split = true, .footRight = true, .trx = 2}), 3, 5, 0, 2, 0},
+        {"M: top serifs, right foot serif", drawnM({.topLeft = true, .topRight = true, .footRight = true}), 3, 5, 0,
+         2, 0},
+        {"M: top left serif, split point, right foot serif",
+         drawnM({.topLeft = true, .split = true, .footRight = true}), 3, 5, 0, 2, 0},
+        {"M: top serifs, split point, right foot serif",
+         drawnM({.topLeft = true, .topRight = true, .split = true, .footRight = true, .tlx = 2, .bottom = 44,
+                 .vRow = 34, .height = 52}),
+         4, 6, 0, 2, 0},
+        {"M: top serifs, split point, left foot serif",
+         drawnM({.topLeft = true, .topRight = true, .split = true, .footLeft = true, .tlx = 2, .trx = 2, .bottom = 44,
+                 .vRow = 34, .height = 52}),
+         4, 6, 0, 2, 0},
         {"N: one stroke", BareN, 0, 2, 0, 0, 2},
         {"N: a foot out of the right stem", NFootRight, 1, 3, 0, 0, 2},
         {"N: top left serif, foot out of the right stem", NTopLeftSerifFootRight, 2, 4, 0, 0, 2},
@@ -115,6 +173,7 @@ TEST(LettersMMN, EachGlyphIsTakenByItsOwnRecogniserOnly) {
         EXPECT_EQ(g.HoleCount, 0);
         EXPECT_EQ(g.ForkCount, c.forks);
         EXPECT_EQ(g.EndCount, c.ends);
+        EXPECT_EQ(recogniseCapitalM(), c.M);
         EXPECT_EQ(recogniseCapitalN(), c.N);
     }
 }
@@ -135,6 +194,10 @@ TEST(LettersMMN, BoundsOfTheGates) {
         {"N: the foot at most one unit right of the box's left edge", BareN, recogniseCapitalN,
          [] { g.BoxLeft = g.EndPoints[1].x - g.UnitWidth; },
          [] { g.BoxLeft = g.EndPoints[1].x - g.UnitWidth - 1; }},
+        {"M: more than two busy rows low down", drawnM({}), recogniseCapitalM, [] { busyLowerRows(3); },
+         [] { busyLowerRows(2); }},
+        {"M: no hole", drawnM({}), recogniseCapitalM, [] {}, [] { g.HoleCount = 1; }},
+        {"M: one stroke without a stray dot", drawnM({}), recogniseCapitalM, [] {}, [] { g.IsolatedCount = 1; }},
         {"N: no hole", BareN, recogniseCapitalN, [] {}, [] { g.HoleCount = 1; }},
         // Three rows of four runs fail the full-right-column profile test.
         {"N: a full right column", BareN, recogniseCapitalN, [] { g.RowRuns[3] = g.RowRuns[4] = 4; },

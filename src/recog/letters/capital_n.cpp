@@ -15,7 +15,7 @@ constexpr int32_t Accepted = 2;
 
 // No serifs: one stroke from the foot at the bottom left, up the stem, down
 // the diagonal and up the right stem to the tip at the top right.
-bool nBareStroke() {
+bool capitalNBareStroke() {
     const PointXY& tip = g.EndPoints[0];
     const PointXY& foot = g.EndPoints[1];
     if (tip.x < g.BoxRight - g.UnitWidth || tip.y > g.BoxTop + g.UnitHeight) return false;
@@ -31,7 +31,7 @@ bool nBareStroke() {
 
 // One fork at the bottom right, where the diagonal meets the right stem
 // above a foot serif: the tip at the top right, two feet.
-bool nForkBottomRight() {
+bool capitalNForkBottomRight() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E0 = g.EndPoints[0];
     const LeftRight e = endsLeftRight(1, 2);
@@ -49,7 +49,7 @@ bool nForkBottomRight() {
 
 // One fork at the top left, where a serif meets the stem and the diagonal:
 // the serif's end and the tip at the top, the foot at the bottom left.
-bool nForkTopLeft() {
+bool capitalNForkTopLeft() {
     const PointXY& F0 = g.ForkPoints[0];
     const LeftRight e = endsLeftRight(0, 1);
     const PointXY& Ea = g.EndPoints[e.left];
@@ -67,7 +67,7 @@ bool nForkTopLeft() {
 
 // Two forks, one at the top left and one at the bottom right, joined by
 // the diagonal: two ends at the top, two at the bottom.
-bool nForksTopLeftBottomRight() {
+bool capitalNForksTopLeftBottomRight() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& F1 = g.ForkPoints[1];
     const LeftRight top = endsLeftRight(0, 1);
@@ -99,7 +99,7 @@ bool nForksTopLeftBottomRight() {
 
 // Two forks at the top, where serifs meet the stem and the right stem:
 // three ends at the top, the foot at the bottom left.
-bool nTwoForksAtTop() {
+bool capitalNTwoForksAtTop() {
     const LeftToRight s = endsLeftToRight(0, 2);
     const PointXY& S1 = g.EndPoints[s.at[0]];
     const PointXY& S2 = g.EndPoints[s.at[1]];
@@ -122,7 +122,7 @@ bool nTwoForksAtTop() {
 
 // Serifs at both top corners and a fork at the bottom right where the
 // diagonal meets the right stem: three ends at the top, two at the bottom.
-bool nTopSerifsForkBottomRight() {
+bool capitalNTopSerifsForkBottomRight() {
     const LeftToRight s = endsLeftToRight(0, 2);
     const LeftToRight t = endsLeftToRight(3, 4);
     const PointXY& S1 = g.EndPoints[s.at[0]];
@@ -150,7 +150,7 @@ bool nTopSerifsForkBottomRight() {
 
 // Serifs at both top corners and a foot serif at the bottom left: three
 // ends at the top, two at the foot.
-bool nTopSerifsFootSerif() {
+bool capitalNTopSerifsFootSerif() {
     const LeftToRight s = endsLeftToRight(0, 2);
     const LeftToRight t = endsLeftToRight(3, 4);
     const PointXY& S1 = g.EndPoints[s.at[0]];
@@ -178,7 +178,7 @@ bool nTopSerifsFootSerif() {
 
 // A serif at the top left, a foot serif at the bottom left and a fork at
 // the bottom right: two ends at the top, three at the bottom.
-bool nTopLeftSerifFootSerif() {
+bool capitalNTopLeftSerifFootSerif() {
     const LeftToRight s = endsLeftToRight(0, 1);
     const LeftToRight t = endsLeftToRight(2, 4);
     const PointXY& S1 = g.EndPoints[s.at[0]];
@@ -206,7 +206,7 @@ bool nTopLeftSerifFootSerif() {
 
 // A serif at the top right, a foot serif at the bottom left and a fork at
 // the bottom right: two ends at the top, three at the bottom.
-bool nTopRightSerifFootSerif() {
+bool capitalNTopRightSerifFootSerif() {
     const LeftToRight s = endsLeftToRight(0, 1);
     const LeftToRight t = endsLeftToRight(2, 4);
     const PointXY& S1 = g.EndPoints[s.at[0]];
@@ -235,7 +235,7 @@ bool nTopRightSerifFootSerif() {
 // Serifs at every corner: two forks at the top, a foot serif at the bottom
 // left and a fork at the bottom right; three ends at the top, three at the
 // bottom.
-bool nAllSerifs() {
+bool capitalNAllSerifs() {
     const LeftToRight s = endsLeftToRight(0, 2);
     const LeftToRight t = endsLeftToRight(3, 5);
     const PointXY& S1 = g.EndPoints[s.at[0]];
@@ -275,15 +275,15 @@ int32_t recogniseCapitalN() {
 
     bool accepted = false;
     if (g.ForkCount == 0 && g.EndCount == 2)
-        accepted = nBareStroke();
+        accepted = capitalNBareStroke();
     else if (g.ForkCount == 1 && g.EndCount == 3)
-        accepted = nForkBottomRight() || nForkTopLeft();
+        accepted = capitalNForkBottomRight() || capitalNForkTopLeft();
     else if (g.ForkCount == 2 && g.EndCount == 4)
-        accepted = nForksTopLeftBottomRight() || nTwoForksAtTop();
+        accepted = capitalNForksTopLeftBottomRight() || capitalNTwoForksAtTop();
     else if (g.ForkCount == 3 && g.EndCount == 5)
-        accepted = nTopSerifsForkBottomRight() || nTopSerifsFootSerif() || nTopLeftSerifFootSerif() ||
-                   nTopRightSerifFootSerif();
+        accepted = capitalNTopSerifsForkBottomRight() || capitalNTopSerifsFootSerif() ||
+                   capitalNTopLeftSerifFootSerif() || capitalNTopRightSerifFootSerif();
     else if (g.ForkCount == 4 && g.EndCount == 6)
-        accepted = nAllSerifs();
+        accepted = capitalNAllSerifs();
     return accepted ? Accepted : 0;
 }
