@@ -15,6 +15,7 @@ const RecogniserEntry RecogniserList[] = {
     {'i', recogniseI},
     {'j', recogniseJ},
     {'l', recogniseL},
+    {'m', recogniseM},
     {'o', recogniseO},
     {'s', recogniseS},
     {'t', recogniseT},
