@@ -195,7 +195,7 @@ struct GlyphCase {
     const char* name;
     Art art;
     int32_t holes, forks, ends;  // the skeleton's layout, which picks the rules tried
-    int32_t m, M, N;      // what each recogniser answers
+    int32_t m, M, N;             // what each recogniser answers
 };
 
 }  // namespace
