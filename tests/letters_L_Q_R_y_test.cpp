@@ -523,10 +523,10 @@ TEST(LettersLQRy, LeftAndRightOfTwoPoints) {
     g.ForkPoints[0] = PointXY{5, 1};
     g.ForkPoints[1] = PointXY{5, 9};
     g.ForkPoints[2] = PointXY{6, 0};
-    EXPECT_EQ(leftRightOf(g.ForkPoints, 0, 1).left, 1);
-    EXPECT_EQ(leftRightOf(g.ForkPoints, 1, 0).left, 0);
-    EXPECT_EQ(leftRightOf(g.ForkPoints, 0, 2).left, 0);
-    EXPECT_EQ(leftRightOf(g.ForkPoints, 2, 0).right, 2);
+    EXPECT_EQ(forksLeftRight(0, 1).left, 1);
+    EXPECT_EQ(forksLeftRight(1, 0).left, 0);
+    EXPECT_EQ(forksLeftRight(0, 2).left, 0);
+    EXPECT_EQ(forksLeftRight(2, 0).right, 2);
 }
 
 int32_t alwaysV() { return 2; }

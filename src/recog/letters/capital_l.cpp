@@ -36,12 +36,12 @@ bool twoSerifL() {
     const PointXY& F1 = g.ForkPoints[1];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
     if (!isOneOf(zone5(F1), {20, 21})) return false;
-    const LeftRight top = leftRightOf(g.EndPoints, 0, 1);
+    const LeftRight top = endsLeftRight(0, 1);
     const PointXY& Ea = g.EndPoints[top.left];
     const PointXY& Eb = g.EndPoints[top.right];
     if (zone5(Ea) != 0) return false;
     if (!isOneOf(zone5(Eb), {1, 2})) return false;
-    const LeftRight foot = leftRightOf(g.EndPoints, 2, 3);
+    const LeftRight foot = endsLeftRight(2, 3);
     const PointXY& Ec = g.EndPoints[foot.left];
     const PointXY& Ed = g.EndPoints[foot.right];
     if (zone5(Ec) != 20) return false;
@@ -62,7 +62,7 @@ bool footSerifL() {
     const PointXY& E0 = g.EndPoints[0];
     if (!isOneOf(zone5(F0), {20, 21})) return false;
     if (!isOneOf(zone5(E0), {0, 1, 2})) return false;
-    const LeftRight foot = leftRightOf(g.EndPoints, 1, 2);
+    const LeftRight foot = endsLeftRight(1, 2);
     const PointXY& Ea = g.EndPoints[foot.left];
     const PointXY& Eb = g.EndPoints[foot.right];
     if (zone5(Ea) != 20) return false;
@@ -83,7 +83,7 @@ bool topSerifL() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E2 = g.EndPoints[2];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
-    const LeftRight top = leftRightOf(g.EndPoints, 0, 1);
+    const LeftRight top = endsLeftRight(0, 1);
     const PointXY& Ea = g.EndPoints[top.left];
     const PointXY& Eb = g.EndPoints[top.right];
     if (zone5(Ea) != 0) return false;

@@ -28,7 +28,7 @@ bool bowlFillsBox(int32_t leftLimit, int32_t rightLimit, double areaLimit) {
 // right.
 bool crossingTailQ() {
     if (!bowlFillsBox(g.BoxLeft + 1, g.BoxRight - g.UnitWidth, 0.4)) return false;
-    const LeftRight f = leftRightOf(g.ForkPoints, 0, 1);
+    const LeftRight f = forksLeftRight(0, 1);
     const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone3(Fa), {7, 8})) return false;
@@ -52,7 +52,7 @@ bool twoForkTailQ() {
     if (!bowlFillsBox(g.BoxLeft + g.UnitWidth, g.BoxRight - g.BoxWidth / 3, 0.3)) return false;
     if (zone5(g.ForkPoints[0]) != 17) return false;
     if (zone5(g.ForkPoints[1]) != 21) return false;
-    const LeftRight e = leftRightOf(g.EndPoints, 0, 1);
+    const LeftRight e = endsLeftRight(0, 1);
     const PointXY& Ea = g.EndPoints[e.left];
     const PointXY& Eb = g.EndPoints[e.right];
     if (zone5(Ea) != 20) return false;
@@ -68,12 +68,12 @@ bool twoForkTailQ() {
 // splits into a left and a right stroke.
 bool splitTailQ() {
     if (!bowlFillsBox(g.BoxLeft + g.UnitWidth, g.BoxRight - g.BoxWidth / 3, 0.3)) return false;
-    const LeftRight f = leftRightOf(g.ForkPoints, 0, 1);
+    const LeftRight f = forksLeftRight(0, 1);
     const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(Fa), {16, 17, 22})) return false;
     if (zone5(Fb) != 22) return false;
-    const LeftRight e = leftRightOf(g.EndPoints, 0, 1);
+    const LeftRight e = endsLeftRight(0, 1);
     const PointXY& Ea = g.EndPoints[e.left];
     const PointXY& Eb = g.EndPoints[e.right];
     if (zone5(Ea) != 20) return false;

@@ -34,12 +34,12 @@ bool serifBowl() {
 // leaves the bowl; two ends: the foot of the stem and the foot of the leg.
 bool bareR() {
     if (!bowlInUpperHalf(1, g.BoxLeft + g.UnitWidth, g.BoxRight - g.BoxWidth / 2, 0.2)) return false;
-    const LeftRight f = leftRightOf(g.ForkPoints, 0, 1);
+    const LeftRight f = forksLeftRight(0, 1);
     const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(Fa), {5, 10})) return false;
     if (!isOneOf(zone5(Fb), {11, 12, 13, 14})) return false;
-    const LeftRight e = leftRightOf(g.EndPoints, 0, 1);
+    const LeftRight e = endsLeftRight(0, 1);
     const PointXY& Ea = g.EndPoints[e.left];
     const PointXY& Eb = g.EndPoints[e.right];
     if (!isOneOf(zone5(Ea), {20, 21})) return false;
@@ -72,7 +72,7 @@ bool fullSerifR() {
     const PointXY& F3 = g.ForkPoints[3];
     const PointXY& E0 = g.EndPoints[0];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
-    const LeftRight f = leftRightOf(g.ForkPoints, 1, 2);
+    const LeftRight f = forksLeftRight(1, 2);
     const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(Fa), {10, 11})) return false;
@@ -105,7 +105,7 @@ bool topSerifR() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E0 = g.EndPoints[0];
     if (!isOneOf(zone5(F0), {0, 1})) return false;
-    const LeftRight f = leftRightOf(g.ForkPoints, 1, 2);
+    const LeftRight f = forksLeftRight(1, 2);
     const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(Fa), {10, 11})) return false;
@@ -136,7 +136,7 @@ bool footSerifR() {
     const PointXY S2 = g.EndPoints[g.SortedIndex[1]];
     const PointXY S3 = g.EndPoints[g.SortedIndex[2]];
     const PointXY& F2 = g.ForkPoints[2];
-    const LeftRight f = leftRightOf(g.ForkPoints, 0, 1);
+    const LeftRight f = forksLeftRight(0, 1);
     const PointXY& Fa = g.ForkPoints[f.left];
     const PointXY& Fb = g.ForkPoints[f.right];
     if (!isOneOf(zone5(Fa), {10, 11})) return false;

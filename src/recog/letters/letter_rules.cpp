@@ -72,7 +72,6 @@ bool ringFillsBox() {
     return leftStemTest() == 1;
 }
 
-// Strokes of L, Q, R and y.
 bool traceFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> shapes,
                std::initializer_list<int32_t> quadrants) {
     Stroke st;
@@ -87,7 +86,32 @@ bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
     return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
 }
 
-LeftRight leftRightOf(const PointXY* points, int32_t first, int32_t second) {
-    if (leftIsFirst(points[first], points[second], false)) return {first, second};
-    return {second, first};
+LeftRight endsLeftRight(int32_t i, int32_t j) {
+    if (leftIsFirst(g.EndPoints[i], g.EndPoints[j], false)) return LeftRight{i, j};
+    return LeftRight{j, i};
+}
+
+LeftRight forksLeftRight(int32_t i, int32_t j) {
+    if (leftIsFirst(g.ForkPoints[i], g.ForkPoints[j], false)) return LeftRight{i, j};
+    return LeftRight{j, i};
+}
+
+namespace {
+
+ByX copySorted(int32_t count) {
+    ByX order{};
+    for (int32_t k = 0; k < count && k < 8; ++k) order.at[k] = g.SortedIndex[k];
+    return order;
+}
+
+}  // namespace
+
+ByX endsByX(int32_t first, int32_t last) {
+    sortEndPointsByX(first, last);
+    return copySorted(last - first + 1);
+}
+
+ByX forksByX(int32_t first, int32_t last) {
+    sortForkPointsByX(first, last);
+    return copySorted(last - first + 1);
 }

@@ -58,18 +58,31 @@ bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie);
 // stem stands on the left.
 bool ringFillsBox();
 
-// Strokes of L, Q, R and y: trace p to q (or the branch between forks a and
-// b) and require its shape code and the quadrant of its last point to be
-// among the listed values; false as well when the skeleton does not join
-// the two. The trace state is left for further tests of the same stroke.
+// A stroke of a listed shape: trace p to q (clearing the marks first), or
+// the branch between forks a and b (fork indices), and require its shape
+// code and the quadrant of its last point to be among the listed values;
+// false as well when the skeleton does not join the two. The trace state is
+// left for further tests of the same stroke.
 bool traceFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> shapes,
                std::initializer_list<int32_t> quadrants);
 bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
                    std::initializer_list<int32_t> quadrants);
-// Of two entries of a point list (EndPoints or ForkPoints), the index of
-// the left one and of the other: the first is left only when its x is
-// strictly smaller, so on equal x the second counts as the left one.
+
+// Two named points (indices i and j of EndPoints or ForkPoints) as the left
+// one and the right one: the smaller x is left; on equal x the second
+// named, j, is left.
 struct LeftRight {
-    int32_t left, right;
+    int32_t left;
+    int32_t right;
 };
-LeftRight leftRightOf(const PointXY* points, int32_t first, int32_t second);
+LeftRight endsLeftRight(int32_t i, int32_t j);
+LeftRight forksLeftRight(int32_t i, int32_t j);
+
+// The indices first..last of EndPoints (or ForkPoints) ordered by x, the
+// leftmost first and equal x in list order, copied out of SortedIndex at
+// once so that a later sort cannot change them. At most eight points.
+struct ByX {
+    int32_t at[8];
+};
+ByX endsByX(int32_t first, int32_t last);
+ByX forksByX(int32_t first, int32_t last);

@@ -98,7 +98,7 @@ bool yRightSerif() {
 // Three forks: LF and RF under the serifs of the left and the right arm,
 // F2 where the arms meet; four serif ends along the top and the tail's end.
 bool yTwoSerifs() {
-    const LeftRight forks = leftRightOf(g.ForkPoints, 0, 1);
+    const LeftRight forks = forksLeftRight(0, 1);
     const int32_t lf = forks.left;
     const int32_t rf = forks.right;
     const PointXY& LF = g.ForkPoints[lf];
