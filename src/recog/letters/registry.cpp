@@ -12,6 +12,7 @@ const RecogniserEntry RecogniserList[] = {
     {'a', recogniseA},
     {'c', recogniseC},
     {'e', recogniseE},
+    {'h', recogniseH},
     {'i', recogniseI},
     {'j', recogniseJ},
     {'l', recogniseL},

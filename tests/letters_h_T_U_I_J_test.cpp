@@ -1,0 +1,194 @@
+// The recognisers for h, T, U, I and J: each accepts a drawn glyph of its
+// letter in each skeleton form drawn here, and refuses the shapes at the
+// bounds of its tests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "recog/letters/recognisers.h"
+#include "recog/state/state.h"
+#include "recog/strokes/strokes.h"
+#include "support/fixtures.h"
+
+namespace {
+
+using fixtures::recogniseArt;
+
+using Art = std::vector<std::string>;
+using Columns = std::pair<int, int>;  // first column, one past the last
+
+// Ink rows r0 .. r1 - 1, columns c0 .. c1 - 1.
+void fill(Art& art, int r0, int r1, int c0, int c1) {
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c) art[static_cast<size_t>(r)][static_cast<size_t>(c)] = '#';
+}
+
+// An h of 4-pixel strokes on a 34 x 36 canvas: the stem at columns 5..8
+// from row 1, an arch from row `archRow` over to a leg at columns 20..23,
+// and foot serifs (column ranges) on rows 33 and 34.
+Art serifH(std::initializer_list<Columns> feet, int archRow) {
+    Art art(36, std::string(34, '.'));
+    fill(art, 1, 35, 5, 9);
+    fill(art, archRow - 1, archRow, 12, 18);
+    fill(art, archRow, archRow + 3, 9, 20);
+    fill(art, archRow + 1, archRow + 4, 18, 21);
+    fill(art, archRow + 2, 35, 20, 24);
+    for (const Columns& foot : feet) fill(art, 33, 35, foot.first, foot.second);
+    return art;
+}
+
+// A plain h: a stem and a round arch coming down on the right.
+const Art PlainH = {
+    "..................", ".###..............", ".###..............", ".###..............",
+    ".###..............", ".###..............", ".###..............", ".###...######.....",
+    ".###.#########....", ".######....####...", ".#####......###...", ".####.......###...",
+    ".###........###...", ".###........###...", ".###........###...", ".###........###...",
+    ".###........###...", ".###........###...", ".###........###...", ".###........###...",
+    ".###........###...", ".###........###...", ".###........###...", "..................",
+};
+
+// The same stem with a straight leg running down to the right from it.
+const Art StraightLegH = {
+    "..................", ".###..............", ".###..............", ".###..............",
+    ".###..............", ".###..............", ".###..............", ".###..............",
+    ".####.............", ".#####............", ".######...........", ".###.###..........",
+    ".###..###.........", ".###...###........", ".###....###.......", ".###.....###......",
+    ".###......###.....", ".###.......###....", ".###........###...", ".###.........###..",
+    ".###..........###.", ".###...........###", ".###...........###", "..................",
+};
+
+// An h with a short stem top over an arch that leaves the stem high: the
+// top is pruned as a spur and one stroke remains, from the stem's foot over
+// the arch to the leg's foot.
+const Art PrunedTopH = {
+    ".....................", ".###.................", ".###.................", ".###.................",
+    ".####................", ".#####...............", ".######..............", ".###.###.............",
+    ".###..#######........", ".###....#######......", ".###.......#####.....", ".###.........###.....",
+    ".###..........###....", ".###..........###....", ".###..........###....", ".###..........###....",
+    ".###..........###....", ".###..........###....", ".###..........###....", ".###..........###....",
+    ".###..........###....", ".###..........###....", ".###..........###....", ".###..........###....",
+    ".###..........###....", ".###..........###....", ".....................",
+};
+
+// A serif under the stem and a leg that leans in towards its foot, so that
+// the foot lies more than a unit column left of the arch's right side.
+const Art LeaningLegH = {
+    "..............................", ".....####.....................", ".....####.....................",
+    ".....####.....................", ".....####.....................", ".....####.....................",
+    ".....####.....................", ".....####.....................", ".....####.....................",
+    ".....####.....................", ".....####.....................", ".....####.....................",
+    ".....####.....######..........", ".....####...###########.......", ".....####.##############......",
+    ".....########.......#####.....", ".....######...........####....", ".....#####.............####...",
+    ".....####...............###...", ".....####...............###...", ".....####..............###....",
+    ".....####..............###....", ".....####.............###.....", ".....####.............###.....",
+    ".....####............###......", ".....####............###......", ".....####...........###.......",
+    ".....####...........###.......", ".....####..........###........", ".....####..........###........",
+    ".....####.........###.........", ".....####.........###.........", ".....####.........###.........",
+    ".############.....###.........", ".############.....###.........", "..............................",
+};
+
+struct LetterCase {
+    const char* name;
+    Art art;
+    int32_t (*recognise)();
+    int32_t answer;
+};
+
+void expectAnswers(const std::vector<LetterCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(c.art);
+        EXPECT_EQ(c.recognise(), c.answer);
+    }
+}
+
+// Each case moves one measure of an accepted glyph across one bound; the
+// first edit keeps the glyph accepted, the second refuses it.
+struct Bound {
+    const char* name;
+    Art art;
+    int32_t (*recognise)();
+    void (*keep)();
+    void (*refuse)();
+};
+
+void expectBounds(const std::vector<Bound>& bounds) {
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.name);
+        recogniseArt(b.art);
+        b.keep();
+        EXPECT_EQ(b.recognise(), 2);
+        recogniseArt(b.art);
+        b.refuse();
+        EXPECT_EQ(b.recognise(), 0);
+    }
+}
+
+}  // namespace
+
+TEST(LettersHTUIJ, HAcceptsEachSkeletonForm) {
+    expectAnswers({
+        {"plain: one fork, three ends", PlainH, recogniseH, 2},
+        {"serifs run together under the arch: one hole", serifH({{2, 28}}, 11), recogniseH, 2},
+        {"serif under the leg", serifH({{17, 30}}, 15), recogniseH, 2},
+        {"serif under the stem", serifH({{1, 13}}, 11), recogniseH, 2},
+        {"serif under the stem, leg leaning in", LeaningLegH, recogniseH, 2},
+        {"serifs under stem and leg", serifH({{3, 14}, {17, 30}}, 15), recogniseH, 2},
+        {"stem top pruned as a spur", PrunedTopH, recogniseH, 2},
+        // With the arch fork less than two unit rows below the top, the
+        // serif under the leg is not an h.
+        {"serif under the leg, arch too high", serifH({{17, 30}}, 11), recogniseH, 0},
+    });
+}
+
+// The right leg of a plain h must bow; a straight leg fails there, on the
+// last trace (from the leg's foot up to the fork).
+TEST(LettersHTUIJ, HRefusesAStraightRightLeg) {
+    recogniseArt(StraightLegH);
+    ASSERT_EQ(g.ForkCount, 1);
+    ASSERT_EQ(g.EndCount, 3);
+    EXPECT_EQ(recogniseH(), 0);
+    const PointXY& foot = g.EndPoints[2];
+    EXPECT_EQ(g.PathRow[0], foot.y);
+    EXPECT_EQ(g.PathCol[0], foot.x);
+    EXPECT_EQ(classifyTrace(g.Unit), 0);
+}
+
+TEST(LettersHTUIJ, HBounds) {
+    const Art closed = serifH({{2, 28}}, 11);
+    expectBounds({
+        {"plain: the second row spans at most the left half", PlainH, recogniseH,
+         [] { g.RowRuns[1] = 2; g.RightMargin[1] = static_cast<int8_t>(g.ImageWidth / 2); },
+         [] { g.RowRuns[1] = 2; g.RightMargin[1] = static_cast<int8_t>(g.ImageWidth / 2 - 1); }},
+        {"plain: at most two busy rows low down", PlainH, recogniseH,
+         [] { g.RowRuns[15] = g.RowRuns[16] = 3; },
+         [] { g.RowRuns[15] = g.RowRuns[16] = g.RowRuns[17] = 3; }},
+        // The hole over the box, in double: 165 / (25 x 33) is exactly 0.2.
+        {"one hole: covers a fifth of the box", closed, recogniseH, [] { g.Holes[0].area = 165; },
+         [] { g.Holes[0].area = 164; }},
+        // Box rows 2 .. 34: the hole's centre (top + bottom) / 2 must not lie
+        // above row 18; its top must be a unit row (5) below the box top.
+        {"one hole: centred no higher than the box", closed, recogniseH,
+         [] { g.Holes[0].top = 7; g.Holes[0].bottom = 29; },
+         [] { g.Holes[0].top = 7; g.Holes[0].bottom = 28; }},
+        {"one hole: starts a unit row below the top", closed, recogniseH, [] { g.Holes[0].top = 7; },
+         [] { g.Holes[0].top = 6; }},
+        {"pruned top: the fourth row empty for 3W/5 columns from the right", PrunedTopH, recogniseH,
+         [] { g.RightMargin[3] = static_cast<int8_t>(3 * g.ImageWidth / 5); },
+         [] { g.RightMargin[3] = static_cast<int8_t>(3 * g.ImageWidth / 5 - 1); }},
+        {"pruned top: a nearly full column in the left third", PrunedTopH, recogniseH,
+         [] {
+             for (int32_t x = 1; x <= g.ImageWidth / 3; ++x) g.ColumnInk[x - 1] = 0;
+             g.ColumnInk[g.ImageWidth / 3 - 1] = static_cast<int16_t>(g.ImageHeight - 1);
+         },
+         [] {
+             for (int32_t x = 1; x <= g.ImageWidth / 3; ++x)
+                 g.ColumnInk[x - 1] = static_cast<int16_t>(g.ImageHeight - 2);
+         }},
+        {"pruned top: the spur ended on or above the top row", PrunedTopH, recogniseH,
+         [] { g.Spurs[0].endRow = static_cast<uint8_t>(g.BoxTop); },
+         [] { g.Spurs[0].endRow = static_cast<uint8_t>(g.BoxTop + 1); }},
+    });
+}
