@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "recog/letters/helpers.h"
 #include "recog/letters/recognisers.h"
 #include "recog/state/state.h"
 #include "recog/strokes/strokes.h"
@@ -88,6 +89,45 @@ const Art LeaningLegH = {
     ".....####.........###.........", ".....####.........###.........", ".....####.........###.........",
     ".############.....###.........", ".############.....###.........", "..............................",
 };
+
+// A plain T: a bar three rows deep over a stem three columns wide.
+const Art PlainT = {
+    "....................", ".##################.", ".##################.", ".##################.",
+    "........###.........", "........###.........", "........###.........", "........###.........",
+    "........###.........", "........###.........", "........###.........", "........###.........",
+    "........###.........", "........###.........", "........###.........", "........###.........",
+    "........###.........", "........###.........", "........###.........", "........###.........",
+    "........###.........", "........###.........", "........###.........", "....................",
+};
+
+// A T with serifs hanging from the bar's ends and a foot serif under the
+// stem.
+const Art FootSerifT = {
+    "..........................", ".########################.", ".########################.",
+    ".########################.", ".##........####........##.", "...........####...........",
+    "...........####...........", "...........####...........", "...........####...........",
+    "...........####...........", "...........####...........", "...........####...........",
+    "...........####...........", "...........####...........", "...........####...........",
+    "...........####...........", "...........####...........", "...........####...........",
+    "...........####...........", "...........####...........", "...........####...........",
+    "...........####...........", "...........####...........", "...........####...........",
+    "...........####...........", ".......############.......", ".......############.......",
+    "..........................",
+};
+
+// A T whose stem, three columns wide, starts at the given column on each
+// row from row 4 down.
+Art stemT(const std::vector<int>& columns) {
+    Art art(30, std::string(22, '.'));
+    fill(art, 1, 4, 1, 21);
+    for (size_t k = 0; k < columns.size(); ++k) fill(art, 4 + static_cast<int>(k), 5 + static_cast<int>(k), columns[k], columns[k] + 3);
+    return art;
+}
+
+// The stem bows out to the left; its foot lies under the fork, or two
+// columns right of it.
+const Art BowedStemFootUnderT = stemT({11, 10, 10, 9, 9, 8, 7, 7, 7, 6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 10, 10, 11, 11, 12});
+const Art BowedStemFootRightT = stemT({11, 10, 10, 9, 9, 9, 8, 8, 8, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 10, 11, 12, 13, 13, 14});
 
 struct LetterCase {
     const char* name;
@@ -190,5 +230,63 @@ TEST(LettersHTUIJ, HBounds) {
         {"pruned top: the spur ended on or above the top row", PrunedTopH, recogniseH,
          [] { g.Spurs[0].endRow = static_cast<uint8_t>(g.BoxTop); },
          [] { g.Spurs[0].endRow = static_cast<uint8_t>(g.BoxTop + 1); }},
+    });
+}
+
+TEST(LettersHTUIJ, TAcceptsEachSkeletonForm) {
+    expectAnswers({
+        {"one fork: bar and stem", PlainT, recogniseCapitalT, 2},
+        {"two forks: a foot serif", FootSerifT, recogniseCapitalT, 2},
+        {"bowed stem, its chord leaning right", BowedStemFootRightT, recogniseCapitalT, 2},
+    });
+}
+
+// Rows H/2 - 1 .. H/2 + 3 made to look centred.
+void centreMiddleRows() {
+    for (int32_t r = g.ImageHeight / 2 - 1; r <= g.ImageHeight / 2 + 3; ++r) g.RightMargin[r - 1] = g.LeftMargin[r - 1];
+}
+
+// A stem bowed so that its foot lies straight under the fork (a vertical
+// chord) bends against no chord direction and is refused on its trace; the
+// middle rows are made centred so that nothing after that trace refuses.
+TEST(LettersHTUIJ, TRefusesABowedStemOnAVerticalChord) {
+    recogniseArt(BowedStemFootRightT);
+    centreMiddleRows();
+    ASSERT_EQ(recogniseCapitalT(), 2);
+
+    recogniseArt(BowedStemFootUnderT);
+    ASSERT_EQ(g.ForkCount, 1);
+    ASSERT_EQ(g.EndCount, 3);
+    centreMiddleRows();
+    ASSERT_EQ(middleRowsCentredTest(), 1);
+    EXPECT_EQ(recogniseCapitalT(), 0);
+    EXPECT_EQ(g.PathRow[0], g.EndPoints[2].y);
+    EXPECT_EQ(g.PathCol[0], g.EndPoints[2].x);
+    EXPECT_EQ(classifyTrace(g.Unit), 2);
+    EXPECT_EQ(g.ChordDirection, 0);
+}
+
+// Row r (from 1) with its ink more than W/6 columns left of centre.
+void shiftLeft(int32_t r) {
+    g.RightMargin[r - 1] = static_cast<int8_t>(g.LeftMargin[r - 1] + g.ImageWidth / 6 + 1);
+}
+
+TEST(LettersHTUIJ, TBounds) {
+    expectBounds({
+        {"both lower corners empty", PlainT, recogniseCapitalT,
+         [] { g.BottomMargin[2] = static_cast<int8_t>(g.ImageHeight / 2 + 1); },
+         [] { g.BottomMargin[2] = static_cast<int8_t>(g.ImageHeight / 2); }},
+        {"the bar reaches the left edge", PlainT, recogniseCapitalT, [] {}, [] { g.EndPoints[0].x += 1; }},
+        {"the bar reaches the right edge", PlainT, recogniseCapitalT, [] {}, [] { g.EndPoints[1].x -= 1; }},
+        {"the foot serif's bar reaches the right edge", FootSerifT, recogniseCapitalT, [] {},
+         [] { g.EndPoints[1].x -= 1; }},
+        // Rows H/2 - 1 .. H/2 + 3: four of them shifted left refuse.
+        {"the middle rows centred", PlainT, recogniseCapitalT,
+         [] {
+             for (int32_t r = g.ImageHeight / 2 - 1; r <= g.ImageHeight / 2 + 1; ++r) shiftLeft(r);
+         },
+         [] {
+             for (int32_t r = g.ImageHeight / 2 - 1; r <= g.ImageHeight / 2 + 2; ++r) shiftLeft(r);
+         }},
     });
 }
