@@ -3,6 +3,7 @@
 // bounds of its tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "recog/state/state.h"
 #include "recog/strokes/strokes.h"
 #include "support/fixtures.h"
+
+bool capitalUArmsUpright(int32_t i1, int32_t j1, int32_t i2, int32_t j2);
+bool capitalUWideBottom();
 
 namespace {
 
@@ -128,6 +132,47 @@ Art stemT(const std::vector<int>& columns) {
 // columns right of it.
 const Art BowedStemFootUnderT = stemT({11, 10, 10, 9, 9, 8, 7, 7, 7, 6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 10, 10, 11, 11, 12});
 const Art BowedStemFootRightT = stemT({11, 10, 10, 9, 9, 9, 8, 8, 8, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 10, 11, 12, 13, 13, 14});
+
+// A plain U: arms three columns wide joined by a round bottom.
+const Art PlainU = {
+    "....................", ".###............###.", ".###............###.", ".###............###.",
+    ".###............###.", ".###............###.", ".###............###.", ".###............###.",
+    ".###............###.", ".###............###.", ".###............###.", ".###............###.",
+    ".###............###.", ".###............###.", ".###............###.", ".###............###.",
+    ".###............###.", ".###............###.", ".####..........####.", "..####........####..",
+    "...####......####...", "....############....", ".....##########.....", "....................",
+};
+
+// The plain U widened by five columns on each side that gets one, with a
+// serif two rows deep across the top of that arm.
+Art serifU(bool left, bool right) {
+    const int pad = 5;
+    const size_t lead = left ? pad : 0;
+    Art art;
+    for (const std::string& row : PlainU) art.push_back(std::string(lead, '.') + row + std::string(right ? pad : 0, '.'));
+    const int shift = static_cast<int>(lead);
+    if (left) fill(art, 1, 3, 1, 14);
+    if (right) fill(art, 1, 3, shift + 11, shift + 24);
+    return art;
+}
+
+// A U 38 rows high whose arms lean outward near the top: from row 1 each
+// arm moves one column out every `every` rows, `columns` columns in all,
+// then runs straight down to the bottom.
+Art splayedU(int every, int columns) {
+    const int W = 18 + 2 * columns;
+    Art art(40, std::string(static_cast<size_t>(W), '.'));
+    for (int r = 1; r < 35; ++r) {
+        const int d = std::min((r - 1) / every, columns);
+        fill(art, r, r + 1, 1 + d, 4 + d);
+        fill(art, r, r + 1, W - 4 - d, W - 1 - d);
+    }
+    const Art bottom = {"####........####", ".####......####.", "..############..", "...##########..."};
+    for (size_t i = 0; i < bottom.size(); ++i)
+        for (size_t k = 0; k < bottom[i].size(); ++k)
+            if (bottom[i][k] == '#') art[35 + i][static_cast<size_t>(1 + columns) + k] = '#';
+    return art;
+}
 
 struct LetterCase {
     const char* name;
@@ -288,5 +333,76 @@ TEST(LettersHTUIJ, TBounds) {
          [] {
              for (int32_t r = g.ImageHeight / 2 - 1; r <= g.ImageHeight / 2 + 2; ++r) shiftLeft(r);
          }},
+    });
+}
+
+TEST(LettersHTUIJ, UAcceptsEachSkeletonForm) {
+    expectAnswers({
+        {"no fork: one open stroke", PlainU, recogniseCapitalU, 2},
+        {"a serif on the left arm", serifU(true, false), recogniseCapitalU, 2},
+        {"a serif on the right arm", serifU(false, true), recogniseCapitalU, 2},
+        {"serifs on both arms", serifU(true, true), recogniseCapitalU, 2},
+        {"arms leaning out a column every three rows", splayedU(3, 4), recogniseCapitalU, 2},
+    });
+}
+
+// Arms that lean out a column every two rows drift more than two columns
+// over a third of the box height at both ends of the path: refused by the
+// upright-arms test, although the straight-side test would pass.
+TEST(LettersHTUIJ, URefusesArmsThatSplay) {
+    recogniseArt(splayedU(2, 6));
+    ASSERT_EQ(g.ForkCount, 0);
+    ASSERT_EQ(g.EndCount, 2);
+    ASSERT_EQ(straightSideTest(), 1);
+    EXPECT_EQ(recogniseCapitalU(), 0);
+    EXPECT_EQ(classifyTrace(g.Unit), 2);
+    EXPECT_GE(g.TraceLengthRatio, 2.8);
+}
+
+// The upright-arms test on a hand-set path of ten points: it fails only
+// when both ends drift right, and whenever an index falls off the path.
+TEST(LettersHTUIJ, UArmsUprightOnAHandSetPath) {
+    resetRecognitionState();
+    g.TraceCount = 10;
+    const int32_t columns[10] = {5, 5, 6, 7, 8, 9, 9, 9, 10, 14};
+    for (int32_t i = 0; i < 10; ++i) g.PathCol[i] = columns[i];
+    EXPECT_FALSE(capitalUArmsUpright(9, 6, 1, 5));  // 14 > 9 + 2 and 5 < 9 - 2
+    EXPECT_TRUE(capitalUArmsUpright(9, 6, 1, 3));   // 5 is not below 7 - 2
+    EXPECT_TRUE(capitalUArmsUpright(8, 6, 1, 5));   // 10 is not above 9 + 2
+    EXPECT_TRUE(capitalUArmsUpright(0, 9, 9, 0));   // both drifting left
+    EXPECT_FALSE(capitalUArmsUpright(10, 6, 1, 4)); // one past the path
+    EXPECT_FALSE(capitalUArmsUpright(9, 6, -1, 4));
+    EXPECT_FALSE(capitalUArmsUpright(9, 6, 1, 10));
+}
+
+// The second-to-last row's ink over the width, worked out in double: 13/50
+// is exactly 0.26 and passes (in float it would fall just short).
+TEST(LettersHTUIJ, UWideBottomAtTheBound) {
+    resetRecognitionState();
+    g.ImageHeight = 20;
+    g.ImageWidth = 50;
+    g.LeftMargin[18] = 20;
+    g.RightMargin[18] = 17;
+    EXPECT_TRUE(capitalUWideBottom());
+    g.RightMargin[18] = 18;
+    EXPECT_FALSE(capitalUWideBottom());
+}
+
+TEST(LettersHTUIJ, UBounds) {
+    expectBounds({
+        {"one serif: the second-to-last row a quarter of the width", serifU(true, false), recogniseCapitalU,
+         [] {
+             const int32_t H = g.ImageHeight, W = g.ImageWidth;  // 6 of 23 columns
+             g.LeftMargin[H - 2] = 0;
+             g.RightMargin[H - 2] = static_cast<int8_t>(W - 6);
+         },
+         [] {
+             const int32_t H = g.ImageHeight, W = g.ImageWidth;
+             g.LeftMargin[H - 2] = 0;
+             g.RightMargin[H - 2] = static_cast<int8_t>(W - 5);
+         }},
+        // Only the edge moves (the box width, and with it the zones, stay).
+        {"two serifs: the right serif reaches the right edge", serifU(true, true), recogniseCapitalU, [] {},
+         [] { g.BoxRight += 1; }},
     });
 }

@@ -20,6 +20,7 @@ const RecogniserEntry RecogniserList[] = {
     {'s', recogniseS},
     {'t', recogniseT},
     {'T', recogniseCapitalT},
+    {'U', recogniseCapitalU},
 };
 
 }  // namespace
