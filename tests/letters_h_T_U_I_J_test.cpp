@@ -174,6 +174,39 @@ Art splayedU(int every, int columns) {
     return art;
 }
 
+// An I: a bar three columns wide, 28 rows high, with a serif two rows deep
+// and fifteen columns wide across its top and across its foot.
+Art serifI() {
+    Art art(30, std::string(17, '.'));
+    fill(art, 1, 29, 7, 10);
+    fill(art, 1, 3, 1, 16);
+    fill(art, 27, 29, 1, 16);
+    return art;
+}
+
+// A serif across the top of a bar that leans right by three columns on its
+// way down, so that its foot lies right of the middle fifth.
+Art topSerifI() {
+    Art art(30, std::string(13, '.'));
+    for (int r = 1; r < 29; ++r) {
+        const int d = (6 * (r - 1) + 27) / 54;  // 3 (r - 1) / 27, rounded
+        fill(art, r, r + 1, 5 + d, 8 + d);
+    }
+    fill(art, 1, 3, 1, 12);
+    return art;
+}
+
+// A plain bar five columns wide and 28 rows high, moving right by `lean`
+// columns from its top to its foot.
+Art leaningBar(int lean) {
+    Art art(30, std::string(static_cast<size_t>(7 + lean), '.'));
+    for (int r = 1; r < 29; ++r) {
+        const int d = (2 * lean * (r - 1) + 27) / 54;  // lean (r - 1) / 27, rounded
+        fill(art, r, r + 1, 1 + d, 6 + d);
+    }
+    return art;
+}
+
 struct LetterCase {
     const char* name;
     Art art;
@@ -404,5 +437,59 @@ TEST(LettersHTUIJ, UBounds) {
         // Only the edge moves (the box width, and with it the zones, stay).
         {"two serifs: the right serif reaches the right edge", serifU(true, true), recogniseCapitalU, [] {},
          [] { g.BoxRight += 1; }},
+    });
+}
+
+TEST(LettersHTUIJ, IAcceptsEachSkeletonForm) {
+    expectAnswers({
+        {"serifs at both ends", serifI(), recogniseCapitalI, 2},
+        {"a plain bar", leaningBar(0), recogniseCapitalI, 2},
+        {"a serif at the top only", topSerifI(), recogniseCapitalI, 2},
+    });
+}
+
+// The plain bar's steepness comes from a trace of its own from top to foot,
+// whatever the trace state held before: a bar whose ends lie one column
+// apart (slope 21) passes even after a flat trace, one whose ends lie two
+// columns apart (slope 10.5) fails even after a vertical one. Everything
+// else about the two bars passes.
+TEST(LettersHTUIJ, IPlainBarTracesItsOwnSlope) {
+    recogniseArt(leaningBar(1));
+    ASSERT_EQ(g.ForkCount, 0);
+    g.ChordSlope = 0.0f;
+    EXPECT_EQ(recogniseCapitalI(), 2);
+    EXPECT_EQ(g.ChordSlope, 21.0f);
+
+    recogniseArt(leaningBar(2));
+    ASSERT_EQ(g.ForkCount, 0);
+    g.ChordSlope = 999.0f;
+    EXPECT_EQ(recogniseCapitalI(), 0);
+    EXPECT_EQ(g.ChordSlope, 10.5f);
+}
+
+TEST(LettersHTUIJ, IBounds) {
+    expectBounds({
+        {"at least 1.2 times as high as wide", serifI(), recogniseCapitalI, [] { g.AspectRatio = 1.2f; },
+         [] { g.AspectRatio = 1.19f; }},
+        // The plain bar fills its cropped image: far more than 70 % ink.
+        {"a dense glyph at least 1.6 times as high as wide", leaningBar(0), recogniseCapitalI,
+         [] { g.AspectRatio = 1.6f; }, [] { g.AspectRatio = 1.59f; }},
+        {"a dense glyph: more than 70 % ink", leaningBar(0), recogniseCapitalI,
+         [] { g.AspectRatio = 1.5f; g.InkDensity = 0.7f; }, [] { g.AspectRatio = 1.5f; g.InkDensity = 0.71f; }},
+        {"a plain bar narrower than 9 columns", leaningBar(0), recogniseCapitalI, [] { g.BoxWidth = 8; },
+         [] { g.BoxWidth = 9; }},
+        {"a plain bar with two nearly full columns", leaningBar(0), recogniseCapitalI,
+         [] {
+             for (int32_t x = 1; x <= g.ImageWidth; ++x) g.ColumnInk[x - 1] = static_cast<int16_t>(g.ImageHeight - 4);
+             g.ColumnInk[1] = g.ColumnInk[2] = static_cast<int16_t>(g.ImageHeight - 3);
+         },
+         [] {
+             for (int32_t x = 1; x <= g.ImageWidth; ++x) g.ColumnInk[x - 1] = static_cast<int16_t>(g.ImageHeight - 4);
+             g.ColumnInk[1] = static_cast<int16_t>(g.ImageHeight - 3);
+         }},
+        {"two serifs: ink low in the right columns", serifI(), recogniseCapitalI, [] {},
+         [] { g.BottomMargin[g.ImageWidth - 2] = g.BottomMargin[g.ImageWidth - 3] = static_cast<int8_t>(g.ImageHeight / 2 + 1); }},
+        {"top serif: ink low in the right columns", topSerifI(), recogniseCapitalI, [] {},
+         [] { g.BottomMargin[g.ImageWidth - 2] = g.BottomMargin[g.ImageWidth - 3] = static_cast<int8_t>(g.ImageHeight / 2 + 1); }},
     });
 }

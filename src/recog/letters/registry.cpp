@@ -19,6 +19,7 @@ const RecogniserEntry RecogniserList[] = {
     {'o', recogniseO},
     {'s', recogniseS},
     {'t', recogniseT},
+    {'I', recogniseCapitalI},
     {'T', recogniseCapitalT},
     {'U', recogniseCapitalU},
 };
