@@ -207,6 +207,34 @@ Art leaningBar(int lean) {
     return art;
 }
 
+// A J: a stem at the right that hooks round to the left, its end rising
+// off the bottom row.
+const Art HookedJ = {
+    "..............", ".........###..", ".........###..", ".........###..", ".........###..",
+    ".........###..", ".........###..", ".........###..", ".........###..", ".........###..",
+    ".........###..", ".........###..", ".........###..", ".........###..", ".........###..",
+    ".........###..", ".........###..", ".........###..", ".###.....###..", ".###.....###..",
+    ".####...####..", "..##########..", "...########...", "....######....", "..............",
+};
+
+// The same stem whose foot runs flat to the left along the bottom row.
+const Art FlatFootJ = {
+    "..............", ".........###..", ".........###..", ".........###..", ".........###..",
+    ".........###..", ".........###..", ".........###..", ".........###..", ".........###..",
+    ".........###..", ".........###..", ".........###..", ".........###..", ".........###..",
+    ".........###..", ".........###..", ".........###..", ".........###..", ".........###..",
+    ".........###..", ".##########...", ".#########....", ".########.....", "..............",
+};
+
+// The hooked stem under a bar across its top.
+const Art BarredJ = {
+    "..................", "...############...", "...############...", ".........###......", ".........###......",
+    ".........###......", ".........###......", ".........###......", ".........###......", ".........###......",
+    ".........###......", ".........###......", ".........###......", ".........###......", ".........###......",
+    ".........###......", ".........###......", ".........###......", ".###.....###......", ".###.....###......",
+    ".####...####......", "..##########......", "...########.......", "....######........", "..................",
+};
+
 struct LetterCase {
     const char* name;
     Art art;
@@ -491,5 +519,40 @@ TEST(LettersHTUIJ, IBounds) {
          [] { g.BottomMargin[g.ImageWidth - 2] = g.BottomMargin[g.ImageWidth - 3] = static_cast<int8_t>(g.ImageHeight / 2 + 1); }},
         {"top serif: ink low in the right columns", topSerifI(), recogniseCapitalI, [] {},
          [] { g.BottomMargin[g.ImageWidth - 2] = g.BottomMargin[g.ImageWidth - 3] = static_cast<int8_t>(g.ImageHeight / 2 + 1); }},
+    });
+}
+
+TEST(LettersHTUIJ, JAcceptsEachSkeletonForm) {
+    expectAnswers({
+        {"no fork: the hooked stem", HookedJ, recogniseCapitalJ, 2},
+        {"one fork: a bar across the top", BarredJ, recogniseCapitalJ, 2},
+    });
+}
+
+// A hook that ends on the last skeleton row is refused for that alone: the
+// stroke itself bows and runs down to the left as a J's does.
+TEST(LettersHTUIJ, JRefusesAHookEndingOnTheBottomRow) {
+    recogniseArt(FlatFootJ);
+    ASSERT_EQ(g.ForkCount, 0);
+    ASSERT_EQ(g.EndCount, 2);
+    EXPECT_EQ(g.EndPoints[1].y, g.BoxBottom);
+    EXPECT_EQ(recogniseCapitalJ(), 0);
+
+    const PointXY& top = g.EndPoints[0];
+    const PointXY& hook = g.EndPoints[1];
+    clearMarks(3);
+    ASSERT_EQ(traceStroke(top.y, top.x, hook.y, hook.x), 0);
+    EXPECT_EQ(classifyTrace(g.Unit), 2);
+    EXPECT_EQ(quadrantFromStart(g.TraceCount - 1), 4);
+    EXPECT_EQ(g.ChordDirection, -1);
+}
+
+// Only the box's right edge moves in these; the zones, measured from the
+// left and top edges over the box's width and height, stay as they are.
+TEST(LettersHTUIJ, JBounds) {
+    expectBounds({
+        {"no fork: the top within a column of the right edge", HookedJ, recogniseCapitalJ,
+         [] { g.BoxRight = g.EndPoints[0].x + 1; }, [] { g.BoxRight = g.EndPoints[0].x + 2; }},
+        {"one fork: the bar reaches the right edge", BarredJ, recogniseCapitalJ, [] {}, [] { g.BoxRight += 1; }},
     });
 }

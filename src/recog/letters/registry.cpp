@@ -20,6 +20,7 @@ const RecogniserEntry RecogniserList[] = {
     {'s', recogniseS},
     {'t', recogniseT},
     {'I', recogniseCapitalI},
+    {'J', recogniseCapitalJ},
     {'T', recogniseCapitalT},
     {'U', recogniseCapitalU},
 };
