@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,14 +125,17 @@ const Art FootSerifT = {
 Art stemT(const std::vector<int>& columns) {
     Art art(30, std::string(22, '.'));
     fill(art, 1, 4, 1, 21);
-    for (size_t k = 0; k < columns.size(); ++k) fill(art, 4 + static_cast<int>(k), 5 + static_cast<int>(k), columns[k], columns[k] + 3);
+    for (size_t k = 0; k < columns.size(); ++k)
+        fill(art, 4 + static_cast<int>(k), 5 + static_cast<int>(k), columns[k], columns[k] + 3);
     return art;
 }
 
 // The stem bows out to the left; its foot lies under the fork, or two
 // columns right of it.
-const Art BowedStemFootUnderT = stemT({11, 10, 10, 9, 9, 8, 7, 7, 7, 6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 10, 10, 11, 11, 12});
-const Art BowedStemFootRightT = stemT({11, 10, 10, 9, 9, 9, 8, 8, 8, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 10, 11, 12, 13, 13, 14});
+const Art BowedStemFootUnderT =
+    stemT({11, 10, 10, 9, 9, 8, 7, 7, 7, 6, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 10, 10, 11, 11, 12});
+const Art BowedStemFootRightT =
+    stemT({11, 10, 10, 9, 9, 9, 8, 8, 8, 7, 7, 7, 8, 8, 8, 8, 9, 9, 9, 10, 11, 12, 13, 13, 14});
 
 // A plain U: arms three columns wide joined by a round bottom.
 const Art PlainU = {
@@ -149,7 +153,8 @@ Art serifU(bool left, bool right) {
     const int pad = 5;
     const size_t lead = left ? pad : 0;
     Art art;
-    for (const std::string& row : PlainU) art.push_back(std::string(lead, '.') + row + std::string(right ? pad : 0, '.'));
+    for (const std::string& row : PlainU)
+        art.push_back(std::string(lead, '.') + row + std::string(right ? pad : 0, '.'));
     const int shift = static_cast<int>(lead);
     if (left) fill(art, 1, 3, 1, 14);
     if (right) fill(art, 1, 3, shift + 11, shift + 24);
@@ -495,6 +500,12 @@ TEST(LettersHTUIJ, IPlainBarTracesItsOwnSlope) {
     EXPECT_EQ(g.ChordSlope, 10.5f);
 }
 
+// Columns W - 1 and W - 2 without ink in their lower half.
+void emptyBottomRight() {
+    const int32_t W = g.ImageWidth;
+    g.BottomMargin[W - 2] = g.BottomMargin[W - 3] = static_cast<int8_t>(g.ImageHeight / 2 + 1);
+}
+
 TEST(LettersHTUIJ, IBounds) {
     expectBounds({
         {"at least 1.2 times as high as wide", serifI(), recogniseCapitalI, [] { g.AspectRatio = 1.2f; },
@@ -515,10 +526,8 @@ TEST(LettersHTUIJ, IBounds) {
              for (int32_t x = 1; x <= g.ImageWidth; ++x) g.ColumnInk[x - 1] = static_cast<int16_t>(g.ImageHeight - 4);
              g.ColumnInk[1] = static_cast<int16_t>(g.ImageHeight - 3);
          }},
-        {"two serifs: ink low in the right columns", serifI(), recogniseCapitalI, [] {},
-         [] { g.BottomMargin[g.ImageWidth - 2] = g.BottomMargin[g.ImageWidth - 3] = static_cast<int8_t>(g.ImageHeight / 2 + 1); }},
-        {"top serif: ink low in the right columns", topSerifI(), recogniseCapitalI, [] {},
-         [] { g.BottomMargin[g.ImageWidth - 2] = g.BottomMargin[g.ImageWidth - 3] = static_cast<int8_t>(g.ImageHeight / 2 + 1); }},
+        {"two serifs: ink low in the right columns", serifI(), recogniseCapitalI, [] {}, emptyBottomRight},
+        {"top serif: ink low in the right columns", topSerifI(), recogniseCapitalI, [] {}, emptyBottomRight},
     });
 }
 
