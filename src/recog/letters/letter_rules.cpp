@@ -8,6 +8,38 @@ int32_t traceBetween(const PointXY& p, const PointXY& q) {
     return traceStroke(p.y, p.x, q.y, q.x);
 }
 
+double holeAreaRatio() { return holeAreaRatioOf(0); }
+
+double holeAreaRatioOf(int32_t k) {
+    const int32_t boxArea = g.BoxWidth * g.BoxHeight;
+    if (boxArea <= 0) return 0.0;  // no skeleton: no hole can fill it
+    return static_cast<double>(g.Holes[k].area) / static_cast<double>(boxArea);
+}
+
+bool isOneOf(int32_t v, std::initializer_list<int32_t> values) {
+    for (const int32_t value : values)
+        if (v == value) return true;
+    return false;
+}
+
+bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie) {
+    if (first.x != second.x) return first.x < second.x;
+    return firstOnTie;
+}
+
+bool ringFillsBox() {
+    const HoleRecord& hole = g.Holes[0];
+    if (hole.top > g.BoxTop + 1) return false;
+    if (hole.bottom < g.BoxBottom - 1) return false;
+    if (hole.left > g.BoxLeft + 1) return false;
+    if (hole.right < g.BoxRight - 1) return false;
+    if (holeAreaRatio() < 0.5) return false;
+    return leftStemTest() == 1;
+}
+
+// Reading a traced stroke, tracing from fork to fork or from an end along
+// its walk, and the zone shorthands: shared by t, h, T, U, I and J.
+
 Stroke readStroke() {
     Stroke st;
     st.s = classifyTrace(g.Unit);
@@ -42,32 +74,3 @@ bool walkTraceShape(int32_t k, Stroke& st) {
 int32_t zone3(const PointXY& p) { return zoneOf(3, p.x, p.y); }
 int32_t zone4(const PointXY& p) { return zoneOf(4, p.x, p.y); }
 int32_t zone5(const PointXY& p) { return zoneOf(5, p.x, p.y); }
-
-double holeAreaRatio() { return holeAreaRatioOf(0); }
-
-double holeAreaRatioOf(int32_t k) {
-    const int32_t boxArea = g.BoxWidth * g.BoxHeight;
-    if (boxArea <= 0) return 0.0;  // no skeleton: no hole can fill it
-    return static_cast<double>(g.Holes[k].area) / static_cast<double>(boxArea);
-}
-
-bool isOneOf(int32_t v, std::initializer_list<int32_t> values) {
-    for (const int32_t value : values)
-        if (v == value) return true;
-    return false;
-}
-
-bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie) {
-    if (first.x != second.x) return first.x < second.x;
-    return firstOnTie;
-}
-
-bool ringFillsBox() {
-    const HoleRecord& hole = g.Holes[0];
-    if (hole.top > g.BoxTop + 1) return false;
-    if (hole.bottom < g.BoxBottom - 1) return false;
-    if (hole.left > g.BoxLeft + 1) return false;
-    if (hole.right < g.BoxRight - 1) return false;
-    if (holeAreaRatio() < 0.5) return false;
-    return leftStemTest() == 1;
-}

@@ -11,6 +11,29 @@
 // 1 when the skeleton does not join them), as every stroke test starts.
 int32_t traceBetween(const PointXY& p, const PointXY& q);
 
+// The area of the largest hole over the area of the skeleton box. Like every
+// ratio that is computed where it is tested (and not kept in a float
+// measure), it is worked out in double precision, so 4/25 meets 0.16.
+double holeAreaRatio();
+
+// The same ratio for hole k of Holes (0 the largest, 1 the next).
+double holeAreaRatioOf(int32_t k);
+
+// True when v is one of the listed values (a zone or a shape code).
+bool isOneOf(int32_t v, std::initializer_list<int32_t> values);
+
+// Of two named points, true when `first` is the left one (the smaller x);
+// on equal x, `firstOnTie` says which of the two counts as the left one.
+bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie);
+
+// The ring of an o or a bare a: the largest hole reaches within a pixel of
+// every side of the skeleton box, covers at least half of it, and no straight
+// stem stands on the left.
+bool ringFillsBox();
+
+// Reading a traced stroke, tracing from fork to fork or from an end along
+// its walk, and the zone shorthands: shared by t, h, T, U, I and J.
+
 // What the rules read of the trace just made: its shape code against a
 // tolerance of one unit, and the quadrant in which its last point lies seen
 // from its first.
@@ -37,23 +60,3 @@ bool walkTraceShape(int32_t k, Stroke& st);
 int32_t zone3(const PointXY& p);
 int32_t zone4(const PointXY& p);
 int32_t zone5(const PointXY& p);
-
-// The area of the largest hole over the area of the skeleton box. Like every
-// ratio that is computed where it is tested (and not kept in a float
-// measure), it is worked out in double precision, so 4/25 meets 0.16.
-double holeAreaRatio();
-
-// The same ratio for hole k of Holes (0 the largest, 1 the next).
-double holeAreaRatioOf(int32_t k);
-
-// True when v is one of the listed values (a zone or a shape code).
-bool isOneOf(int32_t v, std::initializer_list<int32_t> values);
-
-// Of two named points, true when `first` is the left one (the smaller x);
-// on equal x, `firstOnTie` says which of the two counts as the left one.
-bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie);
-
-// The ring of an o or a bare a: the largest hole reaches within a pixel of
-// every side of the skeleton box, covers at least half of it, and no straight
-// stem stands on the left.
-bool ringFillsBox();
