@@ -12,6 +12,7 @@ const RecogniserEntry RecogniserList[] = {
     {'a', recogniseA},
     {'c', recogniseC},
     {'e', recogniseE},
+    {'h', recogniseH},
     {'i', recogniseI},
     {'j', recogniseJ},
     {'l', recogniseL},
@@ -20,11 +21,15 @@ const RecogniserEntry RecogniserList[] = {
     {'s', recogniseS},
     {'t', recogniseT},
     {'y', recogniseY},
+    {'I', recogniseCapitalI},
+    {'J', recogniseCapitalJ},
     {'L', recogniseCapitalL},
     {'M', recogniseCapitalM},
     {'N', recogniseCapitalN},
     {'Q', recogniseCapitalQ},
     {'R', recogniseCapitalR},
+    {'T', recogniseCapitalT},
+    {'U', recogniseCapitalU},
 };
 
 }  // namespace
