@@ -16,6 +16,7 @@ const RecogniserEntry RecogniserList[] = {
     {'j', recogniseJ},
     {'l', recogniseL},
     {'o', recogniseO},
+    {'r', recogniseR},
     {'s', recogniseS},
     {'t', recogniseT},
 };

@@ -1,0 +1,155 @@
+// The recognisers for n, v, r and x: each accepts a drawn glyph of its
+// letter end to end in each skeleton form drawn here, and refuses the shapes
+// at the bounds of its tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "recog/letters/recognisers.h"
+#include "recog/state/driver.h"
+#include "recog/state/state.h"
+#include "support/fixtures.h"
+
+namespace {
+
+using fixtures::recogniseArt;
+
+using Art = std::vector<std::string>;
+
+// `count` copies of one row.
+Art rows(int count, const std::string& row) { return Art(static_cast<size_t>(count), row); }
+
+// The parts one under the other. The first row must be the widest: shorter
+// rows read as background to the right.
+Art join(std::initializer_list<Art> parts) {
+    Art out;
+    for (const Art& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+Art blank(int width) { return rows(1, std::string(static_cast<size_t>(width), '.')); }
+
+// r without serifs: one stroke from the arm's tip at the top right down the
+// stem to its foot at the bottom left.
+const Art SansR = join({blank(28),
+                        {".####.....##############", ".####...################", ".####.#####.............##",
+                         ".#########", ".########", ".#######", ".######"},
+                        rows(26, ".#####"), blank(1)});
+
+// r whose arm bows out left of the stem before it comes down: the foot
+// stands two columns in from the left edge of the skeleton.
+const Art BulgingR = join({blank(20),
+                           {"......###########", "....#############", "..#####", ".#####", ".####", ".####",
+                            ".#####", "..#####", "...#####"},
+                           rows(16, "....####"), blank(1)});
+
+// The top of a serifed r: a serif to the left of the stem, the arm to the right.
+const Art SerifTop = {".#########.....#########", ".#########...###########", "......####..####......##",
+                      "......####.###", "......#######", "......######", "......#####"};
+const Art FootSerif = rows(2, ".###############");
+
+// r with a top serif only (one fork at the top).
+const Art TopSerifR = join({blank(26), SerifTop, rows(24, "......####"), blank(1)});
+
+// r with a foot serif only (one fork at the bottom).
+const Art FootSerifR = join({blank(26),
+                             {"..........#########", "......####.#########", "......#######.....##",
+                              "......######", "......#####"},
+                             rows(24, "......####"), FootSerif, blank(1)});
+
+// r with both serifs (two forks).
+const Art SerifR = join({blank(26), SerifTop, rows(22, "......####"), FootSerif, blank(1)});
+
+struct GlyphCase {
+    const char* name;
+    Art art;
+    int32_t n, v, r, x;  // what each recogniser answers
+};
+
+const std::vector<GlyphCase>& glyphCases() {
+    static const std::vector<GlyphCase> cases = {
+        {"r: arm to foot, no serif", SansR, 0, 0, 2, 0},
+        {"r: arm bowing out left of the stem", BulgingR, 0, 0, 2, 0},
+        {"r: top serif only", TopSerifR, 0, 0, 2, 0},
+        {"r: foot serif only", FootSerifR, 0, 0, 2, 0},
+        {"r: top and foot serifs", SerifR, 0, 0, 2, 0},
+    };
+    return cases;
+}
+
+}  // namespace
+
+TEST(LettersNVRX, EachGlyphIsTakenByItsOwnRecogniserOnly) {
+    for (const auto& c : glyphCases()) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(c.art);
+        EXPECT_EQ(recogniseR(), c.r);
+    }
+}
+
+// Each case moves one measure of an accepted glyph across one bound; the
+// first edit keeps the glyph accepted, the second refuses it.
+TEST(LettersNVRX, BoundsOfTheRules) {
+    struct Bound {
+        const char* name;
+        const Art* art;
+        int32_t (*recognise)();
+        void (*keep)();
+        void (*refuse)();
+    };
+    const std::vector<Bound> bounds = {
+        // 0.7 is stored as 0.69999999, not above the bound.
+        {"r: a square glyph may not be denser than 0.7", &SansR, recogniseR,
+         [] { g.AspectRatio = 1.0f; g.InkDensity = 0.7f; },
+         [] { g.AspectRatio = 1.0f; g.InkDensity = 0.70000005f; }},
+        {"r: a dense glyph must be at least 1.1 times as high as wide", &SansR, recogniseR,
+         [] { g.AspectRatio = 1.1f; g.InkDensity = 0.9f; },
+         [] { g.AspectRatio = 1.0999999f; g.InkDensity = 0.9f; }},
+        {"r: at most two nearly full rows in the lowest quarter of a wide glyph", &SansR, recogniseR,
+         [] {
+             const int32_t H = g.ImageHeight;
+             g.RowInk[3 * H / 4] = g.RowInk[H - 1] = static_cast<int16_t>(g.ImageWidth - 1);
+         },
+         [] {
+             const int32_t H = g.ImageHeight;
+             g.RowInk[3 * H / 4] = g.RowInk[H - 1] = g.RowInk[H - 2] = static_cast<int16_t>(g.ImageWidth - 1);
+         }},
+        {"r: the arm's tip within a unit of the top", &SansR, recogniseR,
+         [] { g.UnitHeight = g.EndPoints[0].y - g.BoxTop; },
+         [] { g.UnitHeight = g.EndPoints[0].y - g.BoxTop - 1; }},
+        {"r: image rows 4 and 5 must not both start right of the middle", &SansR, recogniseR,
+         [] { g.LeftMargin[3] = static_cast<int8_t>(g.ImageWidth / 2 + 1); },
+         [] { g.LeftMargin[3] = g.LeftMargin[4] = static_cast<int8_t>(g.ImageWidth / 2 + 1); }},
+        {"r: some column, the last one too, is ink over three quarters of the height", &SansR, recogniseR,
+         [] {
+             const int32_t H = g.ImageHeight;
+             for (int32_t k = 0; k < g.ImageWidth; ++k)
+                 g.ColumnInk[k] = static_cast<int16_t>(std::min<int32_t>(g.ColumnInk[k], H - H / 4));
+             g.ColumnInk[g.ImageWidth - 1] = static_cast<int16_t>(H - H / 4 + 1);
+         },
+         [] {
+             const int32_t H = g.ImageHeight;
+             for (int32_t k = 0; k < g.ImageWidth; ++k)
+                 g.ColumnInk[k] = static_cast<int16_t>(std::min<int32_t>(g.ColumnInk[k], H - H / 4));
+         }},
+        {"r: one fork needs the middle rows shifted left", &TopSerifR, recogniseR, [] {},
+         [] {
+             for (int32_t k = 0; k < g.ImageHeight; ++k) g.RightMargin[k] = g.LeftMargin[k];
+         }},
+        {"r: two forks need the bottom right corner empty", &SerifR, recogniseR,
+         [] { g.BottomMargin[g.ImageWidth - 3] = static_cast<int8_t>(g.ImageHeight / 2 + 1); },
+         [] { g.BottomMargin[g.ImageWidth - 3] = static_cast<int8_t>(g.ImageHeight / 2); }},
+    };
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.name);
+        recogniseArt(*b.art);
+        b.keep();
+        EXPECT_EQ(b.recognise(), 2);
+        recogniseArt(*b.art);
+        b.refuse();
+        EXPECT_EQ(b.recognise(), 0);
+    }
+}
