@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -63,6 +64,32 @@ const Art FootSerifR = join({blank(26),
 // r with both serifs (two forks).
 const Art SerifR = join({blank(26), SerifTop, rows(22, "......####"), FootSerif, blank(1)});
 
+// n: the top of the stem and the arch, with or without a serif to the left
+// at the top, the legs, and the feet with or without serifs.
+Art archTop(bool serif) {
+    if (serif)
+        return {".#####....########", ".######.############", "....#########.....####", "....#######........###",
+                "....######..........###", "....#####...........###"};
+    return {"....####...########", "....####.############", "....#########.....####", "....#######........###",
+            "....######..........###", "....#####...........###"};
+}
+const Art Legs = rows(20, "....####............###");
+Art feet(bool leftSerif, bool rightSerif) {
+    const std::string left = leftSerif ? ".##########" : "....####...";
+    const std::string right = rightSerif ? "......#########" : ".........###...";
+    return rows(2, left + right);
+}
+Art serifN(bool top, bool leftFoot, bool rightFoot) {
+    return join({blank(30), archTop(top), Legs, feet(leftFoot, rightFoot), blank(1)});
+}
+
+// n whose stem rises above the arch (one fork high at the left).
+const Art StemAboveN = join({blank(30), rows(4, "....####"), archTop(false), Legs, feet(false, false), blank(1)});
+
+// n with a top serif whose feet are joined by one bar along the bottom: the
+// arch, the stem and the bar close a loop.
+const Art LoopedN = join({blank(30), archTop(true), Legs, rows(2, ".#########################"), blank(1)});
+
 struct GlyphCase {
     const char* name;
     Art art;
@@ -71,6 +98,15 @@ struct GlyphCase {
 
 const std::vector<GlyphCase>& glyphCases() {
     static const std::vector<GlyphCase> cases = {
+        {"n: plain arch", serifN(false, false, false), 2, 0, 0, 0},
+        {"n: stem rising above the arch", StemAboveN, 2, 0, 0, 0},
+        {"n: serif at the top and under both feet", serifN(true, true, true), 2, 0, 0, 0},
+        {"n: serifs under both feet", serifN(false, true, true), 2, 0, 0, 0},
+        {"n: serif under the right foot", serifN(false, false, true), 2, 0, 0, 0},
+        {"n: serif under the left foot", serifN(false, true, false), 2, 0, 0, 0},
+        {"n: serif at the top and under the left foot", serifN(true, true, false), 2, 0, 0, 0},
+        {"n: serif at the top and under the right foot", serifN(true, false, true), 2, 0, 0, 0},
+        {"n: feet joined into a loop", LoopedN, 2, 0, 0, 0},
         {"r: arm to foot, no serif", SansR, 0, 0, 2, 0},
         {"r: arm bowing out left of the stem", BulgingR, 0, 0, 2, 0},
         {"r: top serif only", TopSerifR, 0, 0, 2, 0},
@@ -86,6 +122,7 @@ TEST(LettersNVRX, EachGlyphIsTakenByItsOwnRecogniserOnly) {
     for (const auto& c : glyphCases()) {
         SCOPED_TRACE(c.name);
         recogniseArt(c.art);
+        EXPECT_EQ(recogniseN(), c.n);
         EXPECT_EQ(recogniseR(), c.r);
     }
 }
@@ -100,7 +137,46 @@ TEST(LettersNVRX, BoundsOfTheRules) {
         void (*keep)();
         void (*refuse)();
     };
+    static const Art PlainN = serifN(false, false, false);
     const std::vector<Bound> bounds = {
+        {"n: at most two rows of three runs low down", &PlainN, recogniseN,
+         [] { g.RowRuns[g.ImageHeight / 5] = g.RowRuns[g.ImageHeight - 3] = 3; },
+         [] { g.RowRuns[g.ImageHeight / 5] = g.RowRuns[g.ImageHeight - 3] = g.RowRuns[g.ImageHeight / 2] = 3; }},
+        // A serif pruned above the top left refuses the arch only while
+        // image row 4 ends left of 2W/5.
+        {"n: a pruned serif above the top left", &PlainN, recogniseN,
+         [] {
+             g.SpurCount = 1;
+             g.Spurs[0].endRow = static_cast<uint8_t>(g.BoxTop - 1);
+             g.Spurs[0].endCol = static_cast<uint8_t>(g.BoxLeft + g.UnitWidth - 1);
+             g.RightMargin[3] = static_cast<int8_t>(3 * g.ImageWidth / 5);
+         },
+         [] {
+             g.SpurCount = 1;
+             g.Spurs[0].endRow = static_cast<uint8_t>(g.BoxTop - 1);
+             g.Spurs[0].endCol = static_cast<uint8_t>(g.BoxLeft + g.UnitWidth - 1);
+             g.RightMargin[3] = static_cast<int8_t>(3 * g.ImageWidth / 5 + 1);
+         }},
+        {"n: only a single pruned spur is looked at", &PlainN, recogniseN,
+         [] {
+             g.SpurCount = 2;
+             g.Spurs[0].endRow = static_cast<uint8_t>(g.BoxTop - 1);
+             g.Spurs[0].endCol = static_cast<uint8_t>(g.BoxLeft);
+             g.RightMargin[3] = static_cast<int8_t>(g.ImageWidth - 1);
+         },
+         [] {
+             g.SpurCount = 1;
+             g.Spurs[0].endRow = static_cast<uint8_t>(g.BoxTop - 1);
+             g.Spurs[0].endCol = static_cast<uint8_t>(g.BoxLeft);
+             g.RightMargin[3] = static_cast<int8_t>(g.ImageWidth - 1);
+         }},
+        {"n: with the stem above the arch, row H/7 + 1 ends in the left half", &StemAboveN, recogniseN,
+         [] { g.RightMargin[g.ImageHeight / 7] = static_cast<int8_t>(g.ImageWidth / 2); },
+         [] { g.RightMargin[g.ImageHeight / 7] = static_cast<int8_t>(g.ImageWidth / 2 + 1); }},
+        {"n: the loop covers at least 0.3 of the box", &LoopedN, recogniseN,
+         [] { g.Holes[0].area = static_cast<int16_t>(std::ceil(0.3 * g.BoxWidth * g.BoxHeight)); },
+         [] { g.Holes[0].area = static_cast<int16_t>(std::ceil(0.3 * g.BoxWidth * g.BoxHeight) - 1); }},
+        {"n: a loop needs three forks and three ends", &LoopedN, recogniseN, [] {}, [] { g.EndCount = 2; }},
         // 0.7 is stored as 0.69999999, not above the bound.
         {"r: a square glyph may not be denser than 0.7", &SansR, recogniseR,
          [] { g.AspectRatio = 1.0f; g.InkDensity = 0.7f; },

@@ -71,3 +71,9 @@ bool ringFillsBox() {
     if (holeAreaRatio() < 0.5) return false;
     return leftStemTest() == 1;
 }
+
+// Sorted end points, for the rules of n, v and x.
+void sortedEndPoints(int32_t first, int32_t last, PointXY* out) {
+    sortEndPointsByX(first, last);
+    for (int32_t i = 0; i <= last - first; ++i) out[i] = g.EndPoints[g.SortedIndex[i]];
+}

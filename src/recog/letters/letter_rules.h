@@ -57,3 +57,8 @@ bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie);
 // every side of the skeleton box, covers at least half of it, and no straight
 // stem stands on the left.
 bool ringFillsBox();
+
+// Sorted end points, for the rules of n, v and x that name the ends left to
+// right: the end points first..last ordered by x (equal x in list order),
+// copied out of SortedIndex at once, so that a later sort leaves them be.
+void sortedEndPoints(int32_t first, int32_t last, PointXY* out);

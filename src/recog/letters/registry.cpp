@@ -15,6 +15,7 @@ const RecogniserEntry RecogniserList[] = {
     {'i', recogniseI},
     {'j', recogniseJ},
     {'l', recogniseL},
+    {'n', recogniseN},
     {'o', recogniseO},
     {'r', recogniseR},
     {'s', recogniseS},
