@@ -33,6 +33,49 @@ Art join(std::initializer_list<Art> parts) {
 
 Art blank(int width) { return rows(1, std::string(static_cast<size_t>(width), '.')); }
 
+// A drawing of thick straight strokes: ink on every pixel within width/2
+// of the segment.
+class Canvas {
+public:
+    Canvas(int width, int height) : art_(rows(height, std::string(static_cast<size_t>(width), '.'))) {}
+
+    Canvas& line(double x0, double y0, double x1, double y1, double width) {
+        const double dx = x1 - x0;
+        const double dy = y1 - y0;
+        const double length2 = dx * dx + dy * dy;
+        for (size_t y = 0; y < art_.size(); ++y) {
+            for (size_t x = 0; x < art_[y].size(); ++x) {
+                const double px = static_cast<double>(x);
+                const double py = static_cast<double>(y);
+                double u = 0.0;
+                if (length2 != 0.0) u = std::max(0.0, std::min(1.0, ((px - x0) * dx + (py - y0) * dy) / length2));
+                const double ex = px - (x0 + u * dx);
+                const double ey = py - (y0 + u * dy);
+                if (ex * ex + ey * ey <= (width / 2) * (width / 2)) art_[y][x] = '#';
+            }
+        }
+        return *this;
+    }
+
+    // Ink on columns x0..x1 of rows y0..y1.
+    Canvas& box(int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) art_[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+        return *this;
+    }
+
+    // Background from row y down.
+    Canvas& clearFrom(int y) {
+        for (size_t r = static_cast<size_t>(y); r < art_.size(); ++r) std::fill(art_[r].begin(), art_[r].end(), '.');
+        return *this;
+    }
+
+    Art art() const { return art_; }
+
+private:
+    Art art_;
+};
+
 // r without serifs: one stroke from the arm's tip at the top right down the
 // stem to its foot at the bottom left.
 const Art SansR = join({blank(28),
@@ -90,6 +133,39 @@ const Art StemAboveN = join({blank(30), rows(4, "....####"), archTop(false), Leg
 // arch, the stem and the bar close a loop.
 const Art LoopedN = join({blank(30), archTop(true), Legs, rows(2, ".#########################"), blank(1)});
 
+// v: arms from the top left and the top right down to a point, blunted at
+// the bottom, the tops of the arms plain, hooked inward or serifed.
+const Art PlainV = Canvas(28, 30).line(3, 1, 13.5, 27, 3.6).line(24, 1, 13.5, 27, 3.6).clearFrom(25).art();
+// Both tips hooked inward.
+const Art HookedV = Canvas(32, 34)
+                        .line(4, 5, 15.5, 30, 3.6)
+                        .line(27, 5, 15.5, 30, 3.6)
+                        .clearFrom(29)
+                        .line(4, 5, 9, 1, 3.2)
+                        .line(27, 5, 22, 1, 3.2)
+                        .art();
+// The left tip hooked inward.
+const Art LeftHookV =
+    Canvas(32, 34).line(4, 5, 15.5, 30, 3.6).line(4, 5, 9, 1, 3.2).line(28, 1, 15.5, 30, 3.6).clearFrom(29).art();
+// The left arm starting lower, the right one bent back at the top.
+const Art BentV =
+    Canvas(32, 34).line(4, 8, 15.5, 30, 3.6).line(27, 12, 15.5, 30, 3.6).line(27, 12, 21, 1, 3.6).clearFrom(29).art();
+// Arms under serifs; the point blunted or running on into a spur.
+Canvas serifV(bool spur) {
+    Canvas c(34, 34);
+    c.line(8, 2, 16.5, 30, 3.6).line(25, 2, 16.5, 30, 3.6);
+    if (!spur) c.clearFrom(29);
+    return c;
+}
+const Art LeftSerifV = serifV(false).box(2, 1, 13, 2).art();
+// The right serif reaches left of the middle.
+const Art RightSerifV = serifV(false).box(18, 1, 31, 2).art();
+const Art TwoSerifV = serifV(false).box(2, 1, 13, 2).box(20, 1, 31, 2).art();
+const Art TwoSerifSpurV = serifV(true).box(2, 1, 13, 2).box(20, 1, 31, 2).art();
+// The arms meet above a short stem.
+const Art StemV =
+    Canvas(30, 36).line(4, 2, 14.5, 26, 3.6).line(25, 2, 14.5, 26, 3.6).line(14.5, 26, 14.5, 34, 3.6).art();
+
 struct GlyphCase {
     const char* name;
     Art art;
@@ -107,6 +183,15 @@ const std::vector<GlyphCase>& glyphCases() {
         {"n: serif at the top and under the left foot", serifN(true, true, false), 2, 0, 0, 0},
         {"n: serif at the top and under the right foot", serifN(true, false, true), 2, 0, 0, 0},
         {"n: feet joined into a loop", LoopedN, 2, 0, 0, 0},
+        {"v: plain arms", PlainV, 0, 2, 0, 0},
+        {"v: both tips hooked inward", HookedV, 0, 2, 0, 0},
+        {"v: left tip hooked inward", LeftHookV, 0, 2, 0, 0},
+        {"v: left arm low, right arm bent back", BentV, 0, 2, 0, 0},
+        {"v: serif on the left arm", LeftSerifV, 0, 2, 0, 0},
+        {"v: serif on the right arm", RightSerifV, 0, 2, 0, 0},
+        {"v: serifs on both arms", TwoSerifV, 0, 2, 0, 0},
+        {"v: serifs on both arms and a spur under the point", TwoSerifSpurV, 0, 2, 0, 0},
+        {"v: arms meeting above a short stem", StemV, 0, 2, 0, 0},
         {"r: arm to foot, no serif", SansR, 0, 0, 2, 0},
         {"r: arm bowing out left of the stem", BulgingR, 0, 0, 2, 0},
         {"r: top serif only", TopSerifR, 0, 0, 2, 0},
@@ -124,6 +209,7 @@ TEST(LettersNVRX, EachGlyphIsTakenByItsOwnRecogniserOnly) {
         recogniseArt(c.art);
         EXPECT_EQ(recogniseN(), c.n);
         EXPECT_EQ(recogniseR(), c.r);
+        EXPECT_EQ(recogniseV(), c.v);
     }
 }
 
@@ -177,6 +263,34 @@ TEST(LettersNVRX, BoundsOfTheRules) {
          [] { g.Holes[0].area = static_cast<int16_t>(std::ceil(0.3 * g.BoxWidth * g.BoxHeight)); },
          [] { g.Holes[0].area = static_cast<int16_t>(std::ceil(0.3 * g.BoxWidth * g.BoxHeight) - 1); }},
         {"n: a loop needs three forks and three ends", &LoopedN, recogniseN, [] {}, [] { g.EndCount = 2; }},
+        // Two columns of W/3 .. 2W/3 - 1 must start below the top third.
+        {"v: a notch of two columns", &PlainV, recogniseV,
+         [] {
+             const int32_t i0 = g.ImageWidth / 3;
+             const int32_t i1 = (2 * g.ImageWidth) / 3;
+             for (int32_t i = i0; i < i1; ++i) g.TopMargin[i] = static_cast<int8_t>(g.ImageHeight / 3);
+             g.TopMargin[i0] = g.TopMargin[i1 - 1] = static_cast<int8_t>(g.ImageHeight / 3 + 1);
+         },
+         [] {
+             const int32_t i0 = g.ImageWidth / 3;
+             const int32_t i1 = (2 * g.ImageWidth) / 3;
+             for (int32_t i = i0; i < i1; ++i) g.TopMargin[i] = static_cast<int8_t>(g.ImageHeight / 3);
+             g.TopMargin[i0] = static_cast<int8_t>(g.ImageHeight / 3 + 1);
+         }},
+        {"v: the last row does not end in the left two fifths", &PlainV, recogniseV,
+         [] { g.RightMargin[g.ImageHeight - 1] = static_cast<int8_t>(3 * g.ImageWidth / 5); },
+         [] { g.RightMargin[g.ImageHeight - 1] = static_cast<int8_t>(3 * g.ImageWidth / 5 + 1); }},
+        {"v: open arms refuse three busy rows", &PlainV, recogniseV,
+         [] { g.RowRuns[2] = g.RowRuns[g.ImageHeight - 3] = 3; },
+         [] { g.RowRuns[2] = g.RowRuns[g.ImageHeight - 3] = g.RowRuns[g.ImageHeight / 2] = 3; }},
+        {"v: serifed arms refuse a straight side", &LeftSerifV, recogniseV, [] {},
+         [] {
+             for (int32_t k = 0; k < g.ImageHeight; ++k) g.LeftMargin[k] = 1;
+         }},
+        {"v: the spur ends on the last skeleton row", &TwoSerifSpurV, recogniseV, [] {},
+         [] { g.EndPoints[4].y = g.BoxBottom - 1; }},
+        {"v: the notch of a glyph one column wide is empty", &PlainV, recogniseV, [] {},
+         [] { g.ImageWidth = 1; }},
         // 0.7 is stored as 0.69999999, not above the bound.
         {"r: a square glyph may not be denser than 0.7", &SansR, recogniseR,
          [] { g.AspectRatio = 1.0f; g.InkDensity = 0.7f; },

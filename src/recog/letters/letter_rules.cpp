@@ -77,3 +77,16 @@ void sortedEndPoints(int32_t first, int32_t last, PointXY* out) {
     sortEndPointsByX(first, last);
     for (int32_t i = 0; i <= last - first; ++i) out[i] = g.EndPoints[g.SortedIndex[i]];
 }
+
+// Strokes of a fixed shape, for the rules of n, v and x.
+bool strokeShapeIs(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> codes, int32_t quadrant) {
+    Stroke st;
+    if (!traceShape(p, q, st)) return false;
+    return isOneOf(st.s, codes) && st.q == quadrant;
+}
+
+bool forkStrokeShapeIs(int32_t a, int32_t b, std::initializer_list<int32_t> codes, int32_t quadrant) {
+    Stroke st;
+    if (!forkTraceShape(a, b, st)) return false;
+    return isOneOf(st.s, codes) && st.q == quadrant;
+}

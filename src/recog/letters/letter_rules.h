@@ -62,3 +62,11 @@ bool ringFillsBox();
 // right: the end points first..last ordered by x (equal x in list order),
 // copied out of SortedIndex at once, so that a later sort leaves them be.
 void sortedEndPoints(int32_t first, int32_t last, PointXY* out);
+
+// Strokes of a fixed shape, for the rules of n, v and x that list a shape
+// code set and a quadrant per stroke: the trace from p to q (clearing the
+// marks first), or the fork trace from fork a to fork b, joins them, its
+// shape code is one of `codes` and its last point lies in `quadrant` seen
+// from its first.
+bool strokeShapeIs(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> codes, int32_t quadrant);
+bool forkStrokeShapeIs(int32_t a, int32_t b, std::initializer_list<int32_t> codes, int32_t quadrant);

@@ -13,11 +13,7 @@ namespace {
 constexpr int32_t Accepted = 2;
 
 // The trace from `from` to `to` is straight and ends in quadrant q.
-bool straightTo(const PointXY& from, const PointXY& to, int32_t q) {
-    Stroke st;
-    if (!traceShape(from, to, st)) return false;
-    return st.s == 0 && st.q == q;
-}
+bool straightTo(const PointXY& from, const PointXY& to, int32_t q) { return strokeShapeIs(from, to, {0}, q); }
 
 // The same for a short serif stroke: at most three units of points.
 bool shortSerifTo(const PointXY& serifEnd, const PointXY& fork, int32_t q) {

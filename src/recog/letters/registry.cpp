@@ -20,6 +20,7 @@ const RecogniserEntry RecogniserList[] = {
     {'r', recogniseR},
     {'s', recogniseS},
     {'t', recogniseT},
+    {'v', recogniseV},
 };
 
 }  // namespace
