@@ -166,6 +166,47 @@ const Art TwoSerifSpurV = serifV(true).box(2, 1, 13, 2).box(20, 1, 31, 2).art();
 const Art StemV =
     Canvas(30, 36).line(4, 2, 14.5, 26, 3.6).line(25, 2, 14.5, 26, 3.6).line(14.5, 26, 14.5, 34, 3.6).art();
 
+// x: two thick strokes from the top corners to the bottom corners, a
+// serif (a bar two rows high, centred on the arm's end) on each arm named.
+// ul, ur, ll, lr are the columns of the arms' ends.
+struct Cross {
+    bool ulSerif = false, urSerif = false, llSerif = false, lrSerif = false;
+    int ul = 6, ur = 29, ll = 6, lr = 29;
+    int height = 36, bottom = 32;
+};
+Art crossX(const Cross& x) {
+    const int top = 3;
+    const int half = 5;  // serif columns either side of the arm's end
+    Canvas c(38, x.height);
+    c.line(x.ul, top, x.lr, x.bottom, 3.6).line(x.ur, top, x.ll, x.bottom, 3.6);
+    if (x.ulSerif) c.box(x.ul - half, top - 1, x.ul + half, top);
+    if (x.urSerif) c.box(x.ur - half, top - 1, x.ur + half, top);
+    if (x.llSerif) c.box(x.ll - half, x.bottom, x.ll + half, x.bottom + 1);
+    if (x.lrSerif) c.box(x.lr - half, x.bottom, x.lr + half, x.bottom + 1);
+    return c.art();
+}
+Cross serifs(bool ul, bool ur, bool ll, bool lr) {
+    Cross x;
+    x.ulSerif = ul;
+    x.urSerif = ur;
+    x.llSerif = ll;
+    x.lrSerif = lr;
+    return x;
+}
+// The same, taller.
+Cross tall(Cross x) {
+    x.height = 44;
+    x.bottom = 40;
+    return x;
+}
+Cross moved(Cross x, int ul, int ur, int ll, int lr) {
+    x.ul = ul;
+    x.ur = ur;
+    x.ll = ll;
+    x.lr = lr;
+    return x;
+}
+
 struct GlyphCase {
     const char* name;
     Art art;
@@ -192,6 +233,25 @@ const std::vector<GlyphCase>& glyphCases() {
         {"v: serifs on both arms", TwoSerifV, 0, 2, 0, 0},
         {"v: serifs on both arms and a spur under the point", TwoSerifSpurV, 0, 2, 0, 0},
         {"v: arms meeting above a short stem", StemV, 0, 2, 0, 0},
+        {"x: plain cross", crossX(serifs(false, false, false, false)), 0, 0, 0, 2},
+        {"x: serif upper left", crossX(serifs(true, false, false, false)), 0, 0, 0, 2},
+        {"x: serif lower left", crossX(moved(serifs(false, false, true, false), 3, 29, 6, 29)), 0, 0, 0, 2},
+        {"x: serif upper right", crossX(moved(serifs(false, true, false, false), 6, 29, 6, 32)), 0, 0, 0, 2},
+        {"x: serif lower right", crossX(serifs(false, false, false, true)), 0, 0, 0, 2},
+        {"x: serifs upper left, lower right", crossX(moved(serifs(true, false, false, true), 11, 34, 4, 29)), 0, 0,
+         0, 2},
+        {"x: serifs upper left, lower left", crossX(serifs(true, false, true, false)), 0, 0, 0, 2},
+        {"x: serifs upper right, lower left", crossX(moved(serifs(false, true, true, false), 6, 29, 6, 32)), 0, 0,
+         0, 2},
+        {"x: serifs on both lower arms", crossX(tall(serifs(false, false, true, true))), 0, 0, 0, 2},
+        {"x: serifs on both upper arms", crossX(tall(serifs(true, true, false, false))), 0, 0, 0, 2},
+        {"x: serifs upper right, lower right", crossX(serifs(false, true, false, true)), 0, 0, 0, 2},
+        {"x: serifs on all but the lower left arm", crossX(serifs(true, true, false, true)), 0, 0, 0, 2},
+        {"x: serifs on all but the upper left arm", crossX(serifs(false, true, true, true)), 0, 0, 0, 2},
+        {"x: serifs on all but the lower right arm", crossX(moved(tall(serifs(true, true, true, false)), 6, 29, 6, 32)),
+         0, 0, 0, 2},
+        {"x: serifs on all but the upper right arm", crossX(serifs(true, false, true, true)), 0, 0, 0, 2},
+        {"x: serifs on all four arms", crossX(serifs(true, true, true, true)), 0, 0, 0, 2},
         {"r: arm to foot, no serif", SansR, 0, 0, 2, 0},
         {"r: arm bowing out left of the stem", BulgingR, 0, 0, 2, 0},
         {"r: top serif only", TopSerifR, 0, 0, 2, 0},
@@ -210,6 +270,7 @@ TEST(LettersNVRX, EachGlyphIsTakenByItsOwnRecogniserOnly) {
         EXPECT_EQ(recogniseN(), c.n);
         EXPECT_EQ(recogniseR(), c.r);
         EXPECT_EQ(recogniseV(), c.v);
+        EXPECT_EQ(recogniseX(), c.x);
     }
 }
 
@@ -224,6 +285,7 @@ TEST(LettersNVRX, BoundsOfTheRules) {
         void (*refuse)();
     };
     static const Art PlainN = serifN(false, false, false);
+    static const Art PlainX = crossX(serifs(false, false, false, false));
     const std::vector<Bound> bounds = {
         {"n: at most two rows of three runs low down", &PlainN, recogniseN,
          [] { g.RowRuns[g.ImageHeight / 5] = g.RowRuns[g.ImageHeight - 3] = 3; },
@@ -291,6 +353,23 @@ TEST(LettersNVRX, BoundsOfTheRules) {
          [] { g.EndPoints[4].y = g.BoxBottom - 1; }},
         {"v: the notch of a glyph one column wide is empty", &PlainV, recogniseV, [] {},
          [] { g.ImageWidth = 1; }},
+        // 3/5 is stored as 0.60000002, above the bound.
+        {"x: ink covers at most 0.6 of the image", &PlainX, recogniseX, [] { g.InkDensity = 0.59999996f; },
+         [] { g.InkDensity = 3.0f / 5.0f; }},
+        // Columns 1 .. 2W/5 may hold one column of H - 2 pixels, not two.
+        {"x: one nearly full column in the left two fifths", &PlainX, recogniseX,
+         [] {
+             const int32_t H = g.ImageHeight;
+             const int32_t last = (2 * g.ImageWidth) / 5 - 1;
+             g.ColumnInk[0] = static_cast<int16_t>(H - 2);
+             g.ColumnInk[last] = static_cast<int16_t>(H - 3);
+             g.ColumnInk[last + 1] = static_cast<int16_t>(H - 2);
+         },
+         [] {
+             const int32_t H = g.ImageHeight;
+             g.ColumnInk[0] = g.ColumnInk[(2 * g.ImageWidth) / 5 - 1] = static_cast<int16_t>(H - 2);
+         }},
+        {"x: no rule for a crossing thinned to one fork", &PlainX, recogniseX, [] {}, [] { g.ForkCount = 1; }},
         // 0.7 is stored as 0.69999999, not above the bound.
         {"r: a square glyph may not be denser than 0.7", &SansR, recogniseR,
          [] { g.AspectRatio = 1.0f; g.InkDensity = 0.7f; },

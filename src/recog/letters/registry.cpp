@@ -21,6 +21,7 @@ const RecogniserEntry RecogniserList[] = {
     {'s', recogniseS},
     {'t', recogniseT},
     {'v', recogniseV},
+    {'x', recogniseX},
 };
 
 }  // namespace
