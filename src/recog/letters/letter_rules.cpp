@@ -111,6 +111,11 @@ ByX endsByX(int32_t first, int32_t last) {
     return copySorted(last - first + 1);
 }
 
+void sortedEndPoints(int32_t first, int32_t last, PointXY* out) {
+    const ByX order = endsByX(first, last);
+    for (int32_t i = 0; i <= last - first && i < 8; ++i) out[i] = g.EndPoints[order.at[i]];
+}
+
 ByX forksByX(int32_t first, int32_t last) {
     sortForkPointsByX(first, last);
     return copySorted(last - first + 1);

@@ -86,3 +86,7 @@ struct ByX {
 };
 ByX endsByX(int32_t first, int32_t last);
 ByX forksByX(int32_t first, int32_t last);
+
+// The same order as points: the end points first..last from left to right
+// written to out[0 .. last - first].
+void sortedEndPoints(int32_t first, int32_t last, PointXY* out);
