@@ -1,0 +1,227 @@
+// The recognisers for Y, B, D and G: each form drawn here is accepted end to
+// end by the rule meant for it, and the shapes at the bounds of the tests
+// are refused.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "recog/letters/recognisers.h"
+#include "recog/state/driver.h"
+#include "recog/state/state.h"
+#include "recog/strokes/strokes.h"
+#include "support/fixtures.h"
+
+bool capitalYOneFork();
+bool capitalYFootSerif();
+bool capitalYRightSerif();
+bool capitalYLeftSerifFoot();
+bool capitalYTwoSerifs();
+bool capitalYRightSerifFoot();
+bool capitalYAllSerifs();
+
+namespace {
+
+using fixtures::recogniseArt;
+
+using Art = std::vector<std::string>;
+
+// `count` copies of one row.
+Art rows(int count, const std::string& row) { return Art(static_cast<size_t>(count), row); }
+
+Art join(std::initializer_list<Art> parts) {
+    Art out;
+    for (const Art& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+constexpr int YSlot = 26 + ('Y' - 'A');
+
+// ---------------------------------------------------------------------------
+// Y
+
+// The bare Y: two arms from the top corners, a stem from where they meet.
+const Art PlainY = join({
+    {
+        "......................",
+        ".###.............###..",
+        "..###...........###...",
+        "..###...........###...",
+        "...###.........###....",
+        "...###.........###....",
+        "....###.......###.....",
+        "....###.......###.....",
+        ".....###.....###......",
+        ".....###.....###......",
+        "......###...###.......",
+        "......###...###.......",
+        ".......#######........",
+        ".......######.........",
+        "........#####.........",
+    },
+    rows(10, "........####.........."),
+    rows(1, "......................"),
+});
+
+// Tall arms meeting low, over a stem; `top` is the arms' first two rows
+// (plain tops or serifs), and `foot` adds a foot serif.
+Art tallSerifY(const std::string& top, bool foot) {
+    return join({
+        rows(1, ".............................."),
+        rows(2, top),
+        {
+            "....####..............####....", "....#####............####.....", ".....####............####.....",
+            ".....#####..........####......", "......####..........####......", "......#####........####.......",
+            ".......####........####.......", ".......#####......####........", "........####......####........",
+            "........#####....####.........", ".........####....####.........", ".........#####..####..........",
+            "..........##########..........", "..........#########...........", "...........#######............",
+            "...........######.............",
+        },
+        rows(9, "............####.............."),
+        rows(2, foot ? "........############.........." : "............####.............."),
+        rows(1, ".............................."),
+    });
+}
+
+// Short arms meeting near the middle, over a long stem.
+Art shortSerifY(const std::string& top) {
+    return join({
+        rows(1, ".............................."),
+        rows(2, top),
+        {
+            "....####..............####....", "....#####............####.....", ".....#####..........#####.....",
+            "......#####........#####......", ".......#####......#####.......", "........#####....#####........",
+            ".........#####..#####.........", "..........##########..........", "...........########...........",
+            "............######............", "............######............",
+        },
+        rows(15, "............####.............."),
+        rows(1, ".............................."),
+    });
+}
+
+const std::string PlainTops = "....####..............####....";
+const std::string BothSerifs = ".#########..........#########.";
+
+// A serif on the right arm's top and a foot serif; the left arm's top bare.
+const Art RightSerifFootY = join({
+    {
+        ".............................", ".####...............#########", ".####...............#########",
+        ".#####................####...", "..#####..............####....", "...#####............####.....",
+        "....#####..........####......", ".....#####........####.......", "......#####......####........",
+        ".......#####....####.........", "........#####..####..........", ".........##########..........",
+        "..........########...........", "...........#######...........", ".............#####...........",
+    },
+    rows(12, "..............####..........."),
+    rows(2, "..........############......."),
+    rows(1, "............................."),
+});
+
+// A wide bare Y whose stem leans right by the given column shifts, one row
+// each, below the meeting point.
+Art leaningY(std::initializer_list<int> shifts) {
+    const int width = 27;
+    Art art = rows(1, std::string(width, '.'));
+    for (int r = 0; r < 12; ++r) {
+        std::string row(width, '.');
+        const int left = 1 + r * 10 / 12;
+        const int right = width - 5 - r * 10 / 12;
+        row.replace(static_cast<size_t>(left), 3, "###");
+        row.replace(static_cast<size_t>(right), 3, "###");
+        art.push_back(row);
+    }
+    art.push_back("..........#######..........");
+    art.push_back("...........#####...........");
+    art.push_back("...........####............");
+    for (const int s : shifts) {
+        std::string row(width, '.');
+        row.replace(static_cast<size_t>(11 + s), 4, "####");
+        art.push_back(row);
+    }
+    art.push_back(std::string(width, '.'));
+    return art;
+}
+
+TEST(LettersYBDG, CapitalYFormsAreTakenByTheirRules) {
+    struct Case {
+        const char* name;
+        Art art;
+        int forks, ends;
+        bool (*rule)();
+    };
+    const std::vector<Case> cases = {
+        {"bare", PlainY, 1, 3, capitalYOneFork},
+        {"foot serif", tallSerifY(PlainTops, true), 2, 4, capitalYFootSerif},
+        {"serif on the right arm", shortSerifY("....######..........#########."), 2, 4, capitalYRightSerif},
+        {"serif on the left arm and a foot serif", tallSerifY(".#########............####....", true), 3, 5,
+         capitalYLeftSerifFoot},
+        {"serifs on both arms", shortSerifY(BothSerifs), 3, 5, capitalYTwoSerifs},
+        {"serif on the right arm and a foot serif", RightSerifFootY, 3, 5, capitalYRightSerifFoot},
+        {"all serifs", tallSerifY(BothSerifs, true), 4, 6, capitalYAllSerifs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(c.art);
+        ASSERT_EQ(g.HoleCount, 0);
+        ASSERT_EQ(g.ForkCount, c.forks);
+        ASSERT_EQ(g.EndCount, c.ends);
+        EXPECT_EQ(g.LetterSlots[YSlot], 2);
+        EXPECT_TRUE(c.rule());
+    }
+}
+
+// The bare Y's stem, traced from its foot up to the meeting point, must be
+// at least 2.4 times as high as it is wide: 12 rows over 5 columns pass, 12
+// over 6 do not.
+TEST(LettersYBDG, CapitalYStemSteepness) {
+    struct Case {
+        const char* name;
+        Art art;
+        float slope;
+        int32_t answer;
+    };
+    const std::vector<Case> cases = {
+        {"12 rows over 5 columns", leaningY({1, 1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 6}), 12.0f / 5.0f, 2},
+        {"12 rows over 6 columns", leaningY({1, 1, 2, 3, 3, 4, 4, 5, 5, 6, 6, 6}), 2.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(c.art);
+        ASSERT_EQ(g.ForkCount, 1);
+        ASSERT_EQ(g.EndCount, 3);
+        EXPECT_EQ(g.LetterSlots[YSlot], c.answer);
+
+        // Everything but the slope holds.
+        const PointXY foot = g.EndPoints[2];
+        const PointXY meeting = g.ForkPoints[0];
+        clearMarks(3);
+        ASSERT_EQ(traceStroke(foot.y, foot.x, meeting.y, meeting.x), 0);
+        EXPECT_EQ(classifyTrace(g.Unit), 0);
+        EXPECT_LE(quadrantFromStart(g.TraceCount - 1), 2);
+        EXPECT_EQ(g.ChordSlope, c.slope);
+    }
+}
+
+// Each case moves one position of the bare Y across a bound its rule
+// checks before any trace.
+TEST(LettersYBDG, CapitalYPositionBounds) {
+    struct Bound {
+        const char* name;
+        void (*refuse)();
+    };
+    const std::vector<Bound> bounds = {
+        {"an arm's top below the first skeleton row", [] { g.EndPoints[0].y = g.BoxTop + 1; }},
+        {"the foot above the last skeleton row", [] { g.EndPoints[2].y = g.BoxBottom - 1; }},
+        {"one fork with four ends", [] { g.EndCount = 4; }},
+        {"a hole", [] { g.HoleCount = 1; }},
+    };
+    for (const Bound& b : bounds) {
+        SCOPED_TRACE(b.name);
+        recogniseArt(PlainY);
+        ASSERT_EQ(recogniseCapitalY(), 2);
+        b.refuse();
+        EXPECT_EQ(recogniseCapitalY(), 0);
+    }
+}
+
+}  // namespace
