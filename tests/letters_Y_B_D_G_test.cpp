@@ -20,6 +20,10 @@ bool capitalYLeftSerifFoot();
 bool capitalYTwoSerifs();
 bool capitalYRightSerifFoot();
 bool capitalYAllSerifs();
+bool capitalBBare();
+bool capitalBBothSerifs();
+bool capitalBFootSerif();
+bool capitalBTopSerif();
 
 namespace {
 
@@ -37,6 +41,7 @@ Art join(std::initializer_list<Art> parts) {
 }
 
 constexpr int YSlot = 26 + ('Y' - 'A');
+constexpr int BSlot = 26 + ('B' - 'A');
 
 // ---------------------------------------------------------------------------
 // Y
@@ -221,6 +226,185 @@ TEST(LettersYBDG, CapitalYPositionBounds) {
         ASSERT_EQ(recogniseCapitalY(), 2);
         b.refuse();
         EXPECT_EQ(recogniseCapitalY(), 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// B
+
+// A stem with two round bowls; `topSerif` and `footSerif` let the stem's
+// top and foot stick out to the left.
+Art roundB(bool topSerif, bool footSerif) {
+    const std::string top = topSerif ? ".####" : ".....";
+    const std::string foot = footSerif ? ".####" : ".....";
+    return {
+        "...........................",
+        top + "##############........",
+        top + "################......",
+        ".....####.........####.....",
+        ".....####..........####....",
+        ".....####..........####....",
+        ".....####..........####....",
+        ".....####..........####....",
+        ".....####..........####....",
+        ".....####.........####.....",
+        ".....###############.......",
+        ".....################......",
+        ".....####..........####....",
+        ".....####...........####...",
+        ".....####............####..",
+        ".....####............####..",
+        ".....####............####..",
+        ".....####............####..",
+        ".....####...........####...",
+        ".....####..........####....",
+        foot + "##################....",
+        foot + "################......",
+        "...........................",
+    };
+}
+
+// A B with flat right sides that reach from top to bottom, notched three
+// columns deep where the bowls meet.
+const Art BoxyB = {
+    "......................", ".###################..", ".###################..", ".####...........####..",
+    ".####...........####..", ".####...........####..", ".####...........####..", ".####...........####..",
+    ".####...........####..", ".####..........####...", ".################.....", ".################.....",
+    ".####..........####...", ".####...........####..", ".####...........####..", ".####...........####..",
+    ".####...........####..", ".####...........####..", ".####...........####..", ".###################..",
+    ".###################..", "......................",
+};
+
+TEST(LettersYBDG, CapitalBFormsAreTakenByTheirRules) {
+    struct Case {
+        const char* name;
+        Art art;
+        int forks, ends;
+        bool (*rule)();
+    };
+    const std::vector<Case> cases = {
+        {"round bowls", roundB(false, false), 2, 0, capitalBBare},
+        {"flat right sides", BoxyB, 2, 0, capitalBBare},
+        {"serifs at the stem's top and foot", roundB(true, true), 4, 2, capitalBBothSerifs},
+        {"serif at the stem's foot", roundB(false, true), 3, 1, capitalBFootSerif},
+        {"serif at the stem's top", roundB(true, false), 3, 1, capitalBTopSerif},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(c.art);
+        ASSERT_EQ(g.HoleCount, 2);
+        ASSERT_EQ(g.ForkCount, c.forks);
+        ASSERT_EQ(g.EndCount, c.ends);
+        EXPECT_EQ(g.LetterSlots[BSlot], 2);
+        EXPECT_TRUE(c.rule());
+    }
+}
+
+// The flat-sided B has a nearly full column on the right, so its right
+// contour must show a waist: the widest right margin near the first one-run
+// row below the bowls' two-run rows (row index 9 here, margin 3) must be at
+// least 3, the upper bowl must come out further above it (not before index
+// H/8), and the lower bowl at least 2 further below it (not after H - H/8).
+TEST(LettersYBDG, CapitalBWaist) {
+    struct Margins {
+        const char* name;
+        void (*edit)();
+        int32_t answer;
+    };
+    // Raise every margin from index `from` to `to` to at least v.
+    static auto atLeast = [](int32_t from, int32_t to, int8_t v) {
+        for (int32_t k = from; k <= to; ++k)
+            if (g.RightMargin[k] < v) g.RightMargin[k] = v;
+    };
+    const std::vector<Margins> cases = {
+        {"as drawn", [] {}, 2},
+        {"waist 2 deep", [] { g.RightMargin[9] = g.RightMargin[10] = 2; }, 0},
+        {"upper bowl 1 further out", [] { atLeast(0, 8, 2); }, 2},
+        {"upper bowl no further out", [] { atLeast(0, 8, 3); }, 0},
+        {"lower bowl 2 further out", [] { atLeast(11, 19, 1); }, 2},
+        {"lower bowl 1 further out", [] { atLeast(11, 19, 2); }, 0},
+        {"upper bowl outermost at index H/8",
+         [] {
+             atLeast(0, 8, 1);
+             g.RightMargin[2] = 0;
+         },
+         2},
+        {"upper bowl outermost above index H/8",
+         [] {
+             atLeast(0, 8, 1);
+             g.RightMargin[1] = 0;
+         },
+         0},
+        {"lower bowl outermost at index H - H/8",
+         [] {
+             atLeast(11, 19, 1);
+             g.RightMargin[18] = 0;
+         },
+         2},
+        {"lower bowl outermost below index H - H/8",
+         [] {
+             atLeast(11, 19, 1);
+             g.RightMargin[19] = 0;
+         },
+         0},
+        // Without a one-run row below the two-run rows the waist is looked
+        // for at index 3H/4, where the lower bowl is not notched.
+        {"no one-run row",
+         [] {
+             for (int32_t k = 6; k < 15; ++k) g.RowRuns[k] = 2;
+         },
+         0},
+    };
+    for (const Margins& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(BoxyB);
+        ASSERT_EQ(g.ImageHeight, 20);
+        ASSERT_EQ(g.RightMargin[9], 3);
+        c.edit();
+        EXPECT_EQ(recogniseCapitalB(), c.answer);
+    }
+}
+
+// A B needs two nearly full columns in its left third; without a nearly
+// full column in its right third the waist is not looked at.
+TEST(LettersYBDG, CapitalBColumns) {
+    recogniseArt(BoxyB);
+    const int32_t H = g.ImageHeight;
+    const int32_t W = g.ImageWidth;
+    for (int32_t x = 3; x <= W / 3; ++x) g.ColumnInk[x - 1] = static_cast<int16_t>(H - 4);
+    EXPECT_EQ(recogniseCapitalB(), 2);  // columns 1 and 2 still count
+    g.ColumnInk[1] = static_cast<int16_t>(H - 4);
+    EXPECT_EQ(recogniseCapitalB(), 0);
+
+    recogniseArt(BoxyB);
+    g.RightMargin[9] = g.RightMargin[10] = 2;
+    ASSERT_EQ(recogniseCapitalB(), 0);
+    for (int32_t k = 2 * W / 3 + 1; k <= W - 1; ++k) g.ColumnInk[k] = static_cast<int16_t>(H - 5);
+    EXPECT_EQ(recogniseCapitalB(), 2);
+}
+
+// The smaller hole must cover a fifth of the skeleton box in the bare form
+// and a tenth in the forms with one serif; an exact fifth or tenth passes.
+TEST(LettersYBDG, CapitalBHoleArea) {
+    struct Case {
+        const char* name;
+        Art art;
+        int32_t boxArea;
+        int16_t area;
+        int32_t answer;
+    };
+    const std::vector<Case> cases = {
+        {"bare, a fifth", BoxyB, 270, 54, 2},
+        {"bare, below a fifth", BoxyB, 270, 53, 0},
+        {"foot serif, a tenth", roundB(false, true), 420, 42, 2},
+        {"foot serif, below a tenth", roundB(false, true), 420, 41, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(c.art);
+        ASSERT_EQ(g.BoxWidth * g.BoxHeight, c.boxArea);
+        g.Holes[1].area = c.area;
+        EXPECT_EQ(recogniseCapitalB(), c.answer);
     }
 }
 
