@@ -3,6 +3,7 @@
 // are refused.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ bool capitalBBare();
 bool capitalBBothSerifs();
 bool capitalBFootSerif();
 bool capitalBTopSerif();
+bool capitalDBothSerifs();
+bool capitalDRing();
+bool capitalDTopSerif();
+bool capitalDFootSerif();
 
 namespace {
 
@@ -42,6 +47,7 @@ Art join(std::initializer_list<Art> parts) {
 
 constexpr int YSlot = 26 + ('Y' - 'A');
 constexpr int BSlot = 26 + ('B' - 'A');
+constexpr int DSlot = 26 + ('D' - 'A');
 
 // ---------------------------------------------------------------------------
 // Y
@@ -406,6 +412,175 @@ TEST(LettersYBDG, CapitalBHoleArea) {
         g.Holes[1].area = c.area;
         EXPECT_EQ(recogniseCapitalB(), c.answer);
     }
+}
+
+// ---------------------------------------------------------------------------
+// D
+
+// A stem closed by one bow; `topSerif` and `footSerif` let the stem's top
+// and foot stick out to the left.
+Art serifD(bool topSerif, bool footSerif) {
+    const std::string top = topSerif ? ".####" : ".....";
+    const std::string foot = footSerif ? ".####" : ".....";
+    return join({
+        {
+            "..........................",
+            top + "###########..........",
+            top + "##############.......",
+            ".....####......######.....",
+            ".....####........####.....",
+            ".....####.........####....",
+            ".....####..........####...",
+            ".....####..........####...",
+        },
+        rows(6, ".....####...........###..."),
+        {
+            ".....####..........####...",
+            ".....####..........####...",
+            ".....####.........####....",
+            ".....####........####.....",
+            ".....####......######.....",
+            foot + "##############.......",
+            foot + "###########..........",
+            "..........................",
+        },
+    });
+}
+
+const Art PlainD = serifD(false, false);
+
+// A rectangular frame: full rows at the top and bottom, full columns at the
+// sides.
+const Art SquareFrame = join({
+    rows(1, "...................."),
+    rows(2, ".################..."),
+    rows(14, ".####........####..."),
+    rows(2, ".################..."),
+    rows(1, "...................."),
+});
+
+// A round ring: no straight stem on the left.
+const Art RoundO = {
+    "....................", "........####........", "......########......", "....############....",
+    "...####......####...", "...###........###...", "..###..........###..", "..###..........###..",
+    ".###............###.", ".###............###.", ".###............###.", ".###............###.",
+    ".###............###.", ".###............###.", "..###..........###..", "..###..........###..",
+    "...###........###...", "...####......####...", "....############....", "......########......",
+    "........####........", "....................",
+};
+
+TEST(LettersYBDG, CapitalDForms) {
+    struct Case {
+        const char* name;
+        Art art;
+        int forks, ends;
+        bool (*rule)();
+        int32_t answer;
+    };
+    const std::vector<Case> cases = {
+        {"ring with a stem", PlainD, 0, 0, capitalDRing, 2},
+        {"serifs at the stem's top and foot", serifD(true, true), 2, 2, capitalDBothSerifs, 2},
+        {"serif at the stem's top", serifD(true, false), 1, 1, capitalDTopSerif, 2},
+        {"serif at the stem's foot", serifD(false, true), 1, 1, capitalDFootSerif, 2},
+        {"round ring", RoundO, 0, 0, capitalDRing, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(c.art);
+        ASSERT_EQ(g.HoleCount, 1);
+        ASSERT_EQ(g.ForkCount, c.forks);
+        ASSERT_EQ(g.EndCount, c.ends);
+        EXPECT_EQ(g.LetterSlots[DSlot], c.answer);
+        EXPECT_EQ(c.rule(), c.answer != 0);
+    }
+}
+
+// The right contour of the ring: between its outermost one-run rows above
+// and below the middle (here index 1, margin 4, and index 18, margin 4) it
+// must not dent inward by more than 1 on both sides, nor, below the middle
+// row, by more than 3 above and at all below.
+TEST(LettersYBDG, CapitalDBulge) {
+    struct Margins {
+        const char* name;
+        void (*edit)();
+        int32_t answer;
+    };
+    const std::vector<Margins> cases = {
+        {"as drawn", [] {}, 2},
+        {"dent 1 deeper than both ends", [] { g.RightMargin[10] = 5; }, 2},
+        {"dent 2 deeper than both ends", [] { g.RightMargin[10] = 6; }, 0},
+        {"dent below the middle, 4 and 1 deeper",
+         [] {
+             g.RightMargin[12] = 8;
+             g.RightMargin[18] = 7;
+         },
+         0},
+        {"dent on the middle row, 4 and 1 deeper",
+         [] {
+             g.RightMargin[10] = 8;
+             g.RightMargin[18] = 7;
+         },
+         2},
+        {"no one-run row above the middle",
+         [] {
+             for (int32_t k = 0; k <= 10; ++k) g.RowRuns[k] = 2;
+         },
+         0},
+        {"no one-run row below the middle",
+         [] {
+             for (int32_t k = 10; k < g.ImageHeight; ++k) g.RowRuns[k] = 2;
+         },
+         0},
+    };
+    for (const Margins& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(PlainD);
+        ASSERT_EQ(g.ImageHeight, 20);
+        ASSERT_EQ(g.RightMargin[1], 4);
+        ASSERT_EQ(g.RightMargin[18], 4);
+        c.edit();
+        EXPECT_EQ(recogniseCapitalD(), c.answer);
+    }
+}
+
+// A rectangular frame is a ring with a stem, but its full top and bottom
+// rows and its full right column refuse it; without either it passes.
+TEST(LettersYBDG, CapitalDFrame) {
+    recogniseArt(SquareFrame);
+    ASSERT_EQ(g.HoleCount, 1);
+    EXPECT_EQ(g.LetterSlots[DSlot], 0);
+    const int32_t H = g.ImageHeight;
+    const int32_t W = g.ImageWidth;
+    for (int32_t k = 4 * W / 5; k <= W - 1; ++k) g.ColumnInk[k] = static_cast<int16_t>(H - 3);
+    EXPECT_EQ(recogniseCapitalD(), 2);
+
+    recogniseArt(SquareFrame);
+    for (int32_t k = 0; k <= H / 5 - 1; ++k) g.RowInk[k] = static_cast<int16_t>(W - 3);
+    EXPECT_EQ(recogniseCapitalD(), 2);
+}
+
+// The ink may cover at most 70 % of the image; the hole must cover 28 % of
+// the skeleton box, and 40 % with one serif (an exact 40 % passes).
+TEST(LettersYBDG, CapitalDBounds) {
+    recogniseArt(PlainD);
+    g.InkDensity = 0.7f;
+    EXPECT_EQ(recogniseCapitalD(), 2);
+    g.InkDensity = std::nextafter(0.7f, 1.0f);
+    EXPECT_EQ(recogniseCapitalD(), 0);
+
+    recogniseArt(PlainD);
+    ASSERT_EQ(g.BoxWidth * g.BoxHeight, 270);
+    g.Holes[0].area = 76;  // 0.2815
+    EXPECT_EQ(recogniseCapitalD(), 2);
+    g.Holes[0].area = 75;  // 0.2778
+    EXPECT_EQ(recogniseCapitalD(), 0);
+
+    recogniseArt(serifD(true, false));
+    ASSERT_EQ(g.BoxWidth * g.BoxHeight, 360);
+    g.Holes[0].area = 144;
+    EXPECT_EQ(recogniseCapitalD(), 2);
+    g.Holes[0].area = 143;
+    EXPECT_EQ(recogniseCapitalD(), 0);
 }
 
 }  // namespace

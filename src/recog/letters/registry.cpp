@@ -19,6 +19,7 @@ const RecogniserEntry RecogniserList[] = {
     {'s', recogniseS},
     {'t', recogniseT},
     {'B', recogniseCapitalB},
+    {'D', recogniseCapitalD},
     {'Y', recogniseCapitalY},
 };
 
