@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "recog/letters/helpers.h"
 #include "recog/letters/recognisers.h"
+#include "recog/letters/vote.h"
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 #include "recog/strokes/strokes.h"
@@ -29,6 +31,9 @@ bool capitalDBothSerifs();
 bool capitalDRing();
 bool capitalDTopSerif();
 bool capitalDFootSerif();
+bool capitalGBow();
+bool capitalGBar();
+bool capitalGBarAndSpur();
 
 namespace {
 
@@ -48,6 +53,8 @@ Art join(std::initializer_list<Art> parts) {
 constexpr int YSlot = 26 + ('Y' - 'A');
 constexpr int BSlot = 26 + ('B' - 'A');
 constexpr int DSlot = 26 + ('D' - 'A');
+constexpr int GSlot = 26 + ('G' - 'A');
+constexpr int CSlot = 'c' - 'a';
 
 // ---------------------------------------------------------------------------
 // Y
@@ -581,6 +588,128 @@ TEST(LettersYBDG, CapitalDBounds) {
     EXPECT_EQ(recogniseCapitalD(), 2);
     g.Holes[0].area = 143;
     EXPECT_EQ(recogniseCapitalD(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// G
+
+// The bow alone: a thin upper end hanging down at the top right, and a lower
+// arm that runs back up from the bottom to end on the right near the middle,
+// at the same column. The path between the ends is long on a short chord,
+// so the c takes it too.
+const Art OpenG = join({
+    {
+        "..........................", ".........########.........", ".......############.......",
+        "......###........###......", ".....###..........###.....",
+    },
+    rows(5, "....###............##....."),
+    rows(11, "...###...................."),
+    {
+        "...###............######..", "...###...........######...", "...###..........######....",
+        "...###.........######.....", "...###........######......", "...###......#######.......",
+        "...###....########........", "...###...########.........", "...###..########..........",
+        "...###.########...........", "...###########............", "...#########..............",
+        "...#######................", "...######.................", "...#####..................",
+        "...####...................",
+    },
+    rows(2, "...###...................."),
+    rows(1, ".........................."),
+});
+
+// The bow over a bar: `lower` is everything below the bow's upper half.
+Art barredG(const Art& lower) {
+    return join({
+        {
+            "...............................", ".........##########............", ".......##############..........",
+            ".....#####........#####........", "....####............####.......", "...####...............###......",
+            "...###.................##......",
+        },
+        rows(5, "..###.........................."),
+        lower,
+    });
+}
+
+// The bar's fork sits on an arm that rises from the lower right.
+const Art BarG = barredG(join({
+    rows(3, "..###......##############......"),
+    {
+        "..###...........####...........", "..###............####..........", "...###............####.........",
+        "...###.............####........", "....####...........####........", ".....#####.......#####.........",
+        ".......############............", ".........########..............",
+    },
+    rows(1, "..............................."),
+}));
+
+// The bar's fork on a straight stem that goes on below the bowl's end into
+// a spur at the bottom right.
+const Art SpurG = barredG(join({
+    rows(3, "..###.......#################.."),
+    rows(6, "..###.............####........."),
+    rows(2, "...###............####........."),
+    {
+        "....####..........####.........", ".....#####......######.........", ".......##############.##.......",
+        ".........########......###.....", "........................###....", ".........................###...",
+    },
+    rows(1, "..............................."),
+}));
+
+TEST(LettersYBDG, CapitalGForms) {
+    struct Case {
+        const char* name;
+        Art art;
+        int forks, ends;
+        bool (*rule)();
+    };
+    const std::vector<Case> cases = {
+        {"bow alone", OpenG, 0, 2, capitalGBow},
+        {"bow and bar", BarG, 1, 3, capitalGBar},
+        {"bow, bar and spur", SpurG, 2, 4, capitalGBarAndSpur},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(c.art);
+        ASSERT_EQ(g.HoleCount, 0);
+        ASSERT_EQ(g.ForkCount, c.forks);
+        ASSERT_EQ(g.EndCount, c.ends);
+        EXPECT_EQ(g.LetterSlots[GSlot], 2);
+        EXPECT_TRUE(c.rule());
+    }
+}
+
+// The open bow fires both c and G; the vote answers G.
+TEST(LettersYBDG, CAndGTogetherAnswerG) {
+    recogniseArt(OpenG);
+    EXPECT_EQ(g.LetterSlots[CSlot], 2);
+    EXPECT_EQ(g.LetterSlots[GSlot], 2);
+    EXPECT_EQ(voteLetter(), 'G');
+    EXPECT_EQ(g.candidateCount, 1);
+    EXPECT_EQ(resultText(g.candidateLetters[0]), "Recoged: G");
+}
+
+// The bare bow is a G only while the open-side balance test answers 0, and,
+// as its path is long on a short chord, only while its upper end lies at
+// least 4 rows nearer the top than its lower end lies to the bottom (7 and
+// 11 rows here).
+TEST(LettersYBDG, CapitalGBowBounds) {
+    recogniseArt(OpenG);
+    ASSERT_EQ(g.EndPoints[0].y - g.BoxTop, 7);
+    ASSERT_EQ(g.BoxBottom - g.EndPoints[1].y, 11);
+    ASSERT_EQ(openSideBalanceTest(), 0);
+    // No two-run row in the upper half: the balance test answers 1.
+    for (int32_t k = 1; k <= g.ImageHeight / 2; ++k) g.RowRuns[k] = 1;
+    ASSERT_EQ(openSideBalanceTest(), 1);
+    EXPECT_EQ(recogniseCapitalG(), 0);
+
+    // One row less between the lower end and the box bottom.
+    recogniseArt(OpenG);
+    g.BoxBottom -= 1;
+    ASSERT_EQ(openSideBalanceTest(), 0);
+    EXPECT_EQ(recogniseCapitalG(), 0);
+    const PointXY upper = g.EndPoints[0];
+    const PointXY lower = g.EndPoints[1];
+    clearMarks(3);
+    ASSERT_EQ(traceStroke(upper.y, upper.x, lower.y, lower.x), 0);
+    EXPECT_EQ(classifyTrace(g.Unit), 15);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ const RecogniserEntry RecogniserList[] = {
     {'t', recogniseT},
     {'B', recogniseCapitalB},
     {'D', recogniseCapitalD},
+    {'G', recogniseCapitalG},
     {'Y', recogniseCapitalY},
 };
 
