@@ -16,6 +16,7 @@
 #include "recog/strokes/strokes.h"
 #include "support/fixtures.h"
 
+// The rules of each recogniser, to see which one takes a drawn form.
 bool capitalYOneFork();
 bool capitalYFootSerif();
 bool capitalYRightSerif();

@@ -83,8 +83,8 @@ bool stemUp(const PointXY& foot, const PointXY& meeting, std::initializer_list<i
 
 }  // namespace
 
-// One fork: F0 the meeting point, the two arms' tops the two leftmost of
-// E0, E1, and E2 the foot of the stem.
+// One fork: F0 the meeting point, E0 and E1 (taken left to right) the tops
+// of the left and the right arm, and E2 the foot of the stem.
 bool capitalYOneFork() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E0 = g.EndPoints[0];
