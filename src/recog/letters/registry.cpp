@@ -25,6 +25,9 @@ const RecogniserEntry RecogniserList[] = {
     {'v', recogniseV},
     {'x', recogniseX},
     {'y', recogniseY},
+    {'B', recogniseCapitalB},
+    {'D', recogniseCapitalD},
+    {'G', recogniseCapitalG},
     {'I', recogniseCapitalI},
     {'J', recogniseCapitalJ},
     {'L', recogniseCapitalL},
@@ -34,6 +37,7 @@ const RecogniserEntry RecogniserList[] = {
     {'R', recogniseCapitalR},
     {'T', recogniseCapitalT},
     {'U', recogniseCapitalU},
+    {'Y', recogniseCapitalY},
 };
 
 }  // namespace
