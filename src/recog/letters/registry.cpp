@@ -10,6 +10,7 @@ namespace {
 
 const RecogniserEntry RecogniserList[] = {
     {'a', recogniseA},
+    {'b', recogniseB},
     {'c', recogniseC},
     {'e', recogniseE},
     {'i', recogniseI},
