@@ -12,6 +12,7 @@ const RecogniserEntry RecogniserList[] = {
     {'a', recogniseA},
     {'b', recogniseB},
     {'c', recogniseC},
+    {'d', recogniseD},
     {'e', recogniseE},
     {'i', recogniseI},
     {'j', recogniseJ},
