@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 #include "support/fixtures.h"
+
+int32_t narrowBowlTest();
 
 namespace {
 
@@ -50,6 +53,30 @@ const Art FootedB = stemAndBowl(10, 5);
 const Art FootlessB = stemAndBowl(10, 0);
 const Art FootedD = mirrored(FootedB);
 const Art FootlessD = mirrored(FootlessB);
+
+// A p: a bowl at the top right of a stem, the stem plain or with a serif
+// pointing left from its top and a serif across its foot.
+Art bowlAndStem(bool topSerif, bool footSerif) {
+    const auto row = [](const std::string& ink) { return ink + std::string(22 - ink.size(), '.'); };
+    Art art{row("")};
+    art.push_back(row(topSerif ? ".#######" : ".....###"));
+    art.push_back(row(topSerif ? ".#######..########" : ".....###..########"));
+    art.push_back(row(".....################"));
+    art.push_back(row(".....#####.......####"));
+    for (int i = 0; i < 8; ++i) art.push_back(row(".....###...........###"));
+    art.push_back(row(".....#####.......####"));
+    art.push_back(row(".....################"));
+    art.push_back(row(".....###..#########"));
+    for (int i = 0; i < 10; ++i) art.push_back(row(".....###"));
+    for (int i = 0; i < 2; ++i) art.push_back(row(footSerif ? ".############" : ".....###"));
+    art.push_back(row(""));
+    return art;
+}
+
+const Art PlainP = bowlAndStem(false, false);
+const Art TopSerifP = bowlAndStem(true, false);
+const Art FootSerifP = bowlAndStem(false, true);
+const Art TwoSerifP = bowlAndStem(true, true);
 
 // The two ends of a stroke drawn by drawStroke: the upper and the lower.
 struct StrokeEnds {
@@ -107,23 +134,28 @@ const Art StemRatio1Slope9to5 = {
 struct GlyphCase {
     const char* name;
     Art art;
-    int32_t b, d;  // what each recogniser answers
+    int32_t b, d, p;  // what each recogniser answers
 };
 
 }  // namespace
 
 TEST(LettersBDPQW, EachGlyphIsTakenByItsOwnRecogniserOnly) {
     const std::vector<GlyphCase> cases = {
-        {"b: stem, bowl and foot", FootedB, 2, 0},
-        {"b: stem ending in the bowl", FootlessB, 2, 0},
-        {"d: stem, bowl and foot", FootedD, 0, 2},
-        {"d: stem ending in the bowl", FootlessD, 0, 2},
+        {"b: stem, bowl and foot", FootedB, 2, 0, 0},
+        {"b: stem ending in the bowl", FootlessB, 2, 0, 0},
+        {"d: stem, bowl and foot", FootedD, 0, 2, 0},
+        {"d: stem ending in the bowl", FootlessD, 0, 2, 0},
+        {"p: plain stem", PlainP, 0, 0, 2},
+        {"p: serif at the top of the stem", TopSerifP, 0, 0, 2},
+        {"p: serif across the foot", FootSerifP, 0, 0, 2},
+        {"p: both serifs", TwoSerifP, 0, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         recogniseArt(c.art);
         EXPECT_EQ(recogniseB(), c.b);
         EXPECT_EQ(recogniseD(), c.d);
+        EXPECT_EQ(recogniseP(), c.p);
     }
 }
 
@@ -167,6 +199,27 @@ TEST(LettersBDPQW, BoundsOfTheGates) {
         {"d: the bowl reaches the right third", FootlessD, recogniseD,
          [] { g.Holes[0].right = static_cast<int16_t>(g.BoxRight - g.BoxWidth / 3); },
          [] { g.Holes[0].right = static_cast<int16_t>(g.BoxRight - g.BoxWidth / 3 - 1); }},
+        {"p: the bowl ends a sixth of the box above its bottom", PlainP, recogniseP,
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 6); },
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 6 + 1); }},
+        // 15 x 23 = 345 pixels; 0.17 of them is 58.65.
+        {"p: the bowl covers 0.17 of the box", PlainP, recogniseP, [] { g.Holes[0].area = 59; },
+         [] { g.Holes[0].area = 58; }},
+        {"p: the plain stem's bowl reaches the second skeleton row", PlainP, recogniseP,
+         [] { g.Holes[0].top = static_cast<int16_t>(g.BoxTop + 1); },
+         [] { g.Holes[0].top = static_cast<int16_t>(g.BoxTop + 2); }},
+        // Two columns of the right third whose skeleton ends four times make
+        // narrowBowlTest answer 1; it is asked only of glyphs more than
+        // twice as high as wide.
+        {"p: a narrow bowl is looked for above an aspect ratio of 2", PlainP, recogniseP,
+         [] {
+             g.SkeletonColumnEnds[g.BoxRight - 1] = g.SkeletonColumnEnds[g.BoxRight - 2] = 4;
+             g.AspectRatio = 2.0f;
+         },
+         [] {
+             g.SkeletonColumnEnds[g.BoxRight - 1] = g.SkeletonColumnEnds[g.BoxRight - 2] = 4;
+             g.AspectRatio = std::nextafter(2.0f, 3.0f);
+         }},
     };
     for (const auto& b : bounds) {
         SCOPED_TRACE(b.name);
@@ -212,5 +265,61 @@ TEST(LettersBDPQW, DStemShortOrSteep) {
         g.EndPoints[0] = ends.upper;
         g.ForkPoints[0] = ends.lower;
         EXPECT_EQ(recogniseD(), c.answer);
+    }
+}
+
+// narrowBowlTest on hand-set profiles of a 40 x 20 image whose skeleton box
+// spans raster columns 1 .. 17: the right-third columns are 1 + 34/3 = 12 ..
+// 16, and the
+// two-run rows are looked for from index 30 (H - H/4) up to index 1.
+TEST(LettersBDPQW, PNarrowBowlTest) {
+    struct Profile {
+        const char* name;
+        void (*edit)();
+        int32_t answer;
+    };
+    const std::vector<Profile> cases = {
+        {"nothing marked", [] {}, 0},
+        {"columns 12 and 16 end four times", [] { g.SkeletonColumnEnds[12] = g.SkeletonColumnEnds[16] = 4; }, 1},
+        {"columns 11 and 16", [] { g.SkeletonColumnEnds[11] = g.SkeletonColumnEnds[16] = 4; }, 0},
+        {"columns 12 and 17", [] { g.SkeletonColumnEnds[12] = g.SkeletonColumnEnds[17] = 4; }, 0},
+        {"columns 12 and 16, one ending five times", [] {
+             g.SkeletonColumnEnds[12] = 4;
+             g.SkeletonColumnEnds[16] = 5;
+         }, 0},
+        {"two-run pair at 29, 30; margin jumps by 4 below", [] {
+             g.RowRuns[29] = g.RowRuns[30] = 2;
+             g.RightMargin[31] = 4;
+         }, 1},
+        {"two-run pair at 29, 30; margin jumps by 3 below", [] {
+             g.RowRuns[29] = g.RowRuns[30] = 2;
+             g.RightMargin[31] = 3;
+         }, 0},
+        {"pair at 30, 31 is too low: rows 1 and 2 compared", [] {
+             g.RowRuns[30] = g.RowRuns[31] = 2;
+             g.RightMargin[32] = 4;
+         }, 0},
+        {"no pair: the margins of rows 1 and 2 jump by 4", [] { g.RightMargin[1] = 4; }, 1},
+        {"two pairs: the lower decides", [] {
+             g.RowRuns[10] = g.RowRuns[11] = 2;
+             g.RowRuns[20] = g.RowRuns[21] = 2;
+             g.RightMargin[12] = 4;
+         }, 0},
+        {"the margin may also jump inward", [] {
+             g.RowRuns[20] = g.RowRuns[21] = 2;
+             g.RightMargin[21] = 5;
+             g.RightMargin[22] = 9;
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRecognitionState();
+        g.ImageHeight = 40;
+        g.ImageWidth = 20;
+        g.BoxLeft = 1;
+        g.BoxRight = 17;
+        g.BoxWidth = 17;
+        c.edit();
+        EXPECT_EQ(narrowBowlTest(), c.answer);
     }
 }

@@ -18,6 +18,7 @@ const RecogniserEntry RecogniserList[] = {
     {'j', recogniseJ},
     {'l', recogniseL},
     {'o', recogniseO},
+    {'p', recogniseP},
     {'s', recogniseS},
     {'t', recogniseT},
 };
