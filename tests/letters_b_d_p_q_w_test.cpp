@@ -54,9 +54,10 @@ const Art FootlessB = stemAndBowl(10, 0);
 const Art FootedD = mirrored(FootedB);
 const Art FootlessD = mirrored(FootlessB);
 
-// A p: a bowl at the top right of a stem, the stem plain or with a serif
-// pointing left from its top and a serif across its foot.
-Art bowlAndStem(bool topSerif, bool footSerif) {
+// A p: a bowl at the top right of a stem, `below` rows of the stem under
+// the bowl, the stem plain or with a serif pointing left from its top and a
+// serif across its foot.
+Art bowlAndStem(bool topSerif, bool footSerif, int below) {
     const auto row = [](const std::string& ink) { return ink + std::string(22 - ink.size(), '.'); };
     Art art{row("")};
     art.push_back(row(topSerif ? ".#######" : ".....###"));
@@ -67,39 +68,68 @@ Art bowlAndStem(bool topSerif, bool footSerif) {
     art.push_back(row(".....#####.......####"));
     art.push_back(row(".....################"));
     art.push_back(row(".....###..#########"));
-    for (int i = 0; i < 10; ++i) art.push_back(row(".....###"));
+    for (int i = 0; i < below; ++i) art.push_back(row(".....###"));
     for (int i = 0; i < 2; ++i) art.push_back(row(footSerif ? ".############" : ".....###"));
     art.push_back(row(""));
     return art;
 }
 
-const Art PlainP = bowlAndStem(false, false);
-const Art TopSerifP = bowlAndStem(true, false);
-const Art FootSerifP = bowlAndStem(false, true);
-const Art TwoSerifP = bowlAndStem(true, true);
+const Art PlainP = bowlAndStem(false, false, 10);
+const Art TopSerifP = bowlAndStem(true, false, 10);
+const Art FootSerifP = bowlAndStem(false, true, 10);
+const Art TwoSerifP = bowlAndStem(true, true, 10);
+
+// A q is a p turned left to right, with a shorter stem.
+const Art PlainQ = mirrored(bowlAndStem(false, false, 4));
+const Art TopSerifQ = mirrored(bowlAndStem(true, false, 4));
+const Art FootSerifQ = mirrored(bowlAndStem(false, true, 4));
+const Art TwoSerifQ = mirrored(bowlAndStem(true, true, 4));
+
+// A q whose stem splits at the top: its own end, and a prong rising to the
+// right; the bowl joins the stem above the prong.
+const Art SplitTopQ = {
+    "...............................", "....................###........", "....................###........",
+    "....................###........", "........########....###.....###", "......###......###..###....###.",
+    ".....##..........##.###...###..", "....##............#####..###...", "...##..............####.###....",
+    "...##..............#######.....", "..##................#####......", "..##................###........",
+    "..##................###........", "..##................###........", "..##................###........",
+    "..##................###........", "..##................###........", "...##..............####........",
+    "...##..............####........", "....##............#####........", ".....##..........##.###........",
+    "......###......###..###........", "........########....###........", "....................###........",
+    "....................###........", "....................###........", "....................###........",
+    "....................###........", "....................###........", "....................###........",
+    "....................###........", "....................###........", "....................###........",
+    "....................###........", "...............................",
+};
 
 // The two ends of a stroke drawn by drawStroke: the upper and the lower.
 struct StrokeEnds {
     PointXY upper, lower;
 };
 
-// Draws one skeleton stroke (no other ink) at rows 1.., columns left..
-// of a canvas of the given size, lets the skeleton box cover the canvas,
-// sets every unit to 2, and finds the stroke's two ends (its pixels with
-// one ink neighbour). The caller sets the holes, forks and ends it needs.
-StrokeEnds drawStroke(const Art& stroke, int left, int height, int width) {
+// Draws a skeleton straight into the raster, lets the skeleton box cover
+// the whole drawing and sets every unit to 2. The caller sets the holes,
+// forks and ends it needs.
+void drawSkeleton(const Art& skeleton) {
+    fixtures::drawFramed(skeleton);
+    g.BoxTop = 1;
+    g.BoxLeft = 1;
+    g.BoxBottom = g.ImageHeight;
+    g.BoxRight = g.ImageWidth;
+    g.BoxHeight = g.ImageHeight;
+    g.BoxWidth = g.ImageWidth;
+    g.Unit = g.UnitHeight = g.UnitWidth = 2;
+}
+
+// Draws one skeleton stroke (no other ink) from row `top` and column `left`
+// of a canvas of the given size, as drawSkeleton does, and finds the
+// stroke's two ends (its pixels with one ink neighbour).
+StrokeEnds drawStroke(const Art& stroke, int top, int left, int height, int width) {
     Art canvas(static_cast<size_t>(height), std::string(static_cast<size_t>(width), '.'));
     for (size_t r = 0; r < stroke.size(); ++r)
         for (size_t c = 0; c < stroke[r].size(); ++c)
-            if (stroke[r][c] == '#') canvas[r][static_cast<size_t>(left - 1) + c] = '#';
-    fixtures::drawFramed(canvas);
-    g.BoxTop = 1;
-    g.BoxLeft = 1;
-    g.BoxBottom = height;
-    g.BoxRight = width;
-    g.BoxHeight = height;
-    g.BoxWidth = width;
-    g.Unit = g.UnitHeight = g.UnitWidth = 2;
+            if (stroke[r][c] == '#') canvas[static_cast<size_t>(top - 1) + r][static_cast<size_t>(left - 1) + c] = '#';
+    drawSkeleton(canvas);
 
     std::vector<PointXY> ends;
     for (int r = 1; r <= height; ++r)
@@ -134,21 +164,26 @@ const Art StemRatio1Slope9to5 = {
 struct GlyphCase {
     const char* name;
     Art art;
-    int32_t b, d, p;  // what each recogniser answers
+    int32_t b, d, p, q;  // what each recogniser answers
 };
 
 }  // namespace
 
 TEST(LettersBDPQW, EachGlyphIsTakenByItsOwnRecogniserOnly) {
     const std::vector<GlyphCase> cases = {
-        {"b: stem, bowl and foot", FootedB, 2, 0, 0},
-        {"b: stem ending in the bowl", FootlessB, 2, 0, 0},
-        {"d: stem, bowl and foot", FootedD, 0, 2, 0},
-        {"d: stem ending in the bowl", FootlessD, 0, 2, 0},
-        {"p: plain stem", PlainP, 0, 0, 2},
-        {"p: serif at the top of the stem", TopSerifP, 0, 0, 2},
-        {"p: serif across the foot", FootSerifP, 0, 0, 2},
-        {"p: both serifs", TwoSerifP, 0, 0, 2},
+        {"b: stem, bowl and foot", FootedB, 2, 0, 0, 0},
+        {"b: stem ending in the bowl", FootlessB, 2, 0, 0, 0},
+        {"d: stem, bowl and foot", FootedD, 0, 2, 0, 0},
+        {"d: stem ending in the bowl", FootlessD, 0, 2, 0, 0},
+        {"p: plain stem", PlainP, 0, 0, 2, 0},
+        {"p: serif at the top of the stem", TopSerifP, 0, 0, 2, 0},
+        {"p: serif across the foot", FootSerifP, 0, 0, 2, 0},
+        {"p: both serifs", TwoSerifP, 0, 0, 2, 0},
+        {"q: plain stem", PlainQ, 0, 0, 0, 2},
+        {"q: serif at the top of the stem", TopSerifQ, 0, 0, 0, 2},
+        {"q: serif across the foot", FootSerifQ, 0, 0, 0, 2},
+        {"q: both serifs", TwoSerifQ, 0, 0, 0, 2},
+        {"q: stem split at the top", SplitTopQ, 0, 0, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,6 +191,7 @@ TEST(LettersBDPQW, EachGlyphIsTakenByItsOwnRecogniserOnly) {
         EXPECT_EQ(recogniseB(), c.b);
         EXPECT_EQ(recogniseD(), c.d);
         EXPECT_EQ(recogniseP(), c.p);
+        EXPECT_EQ(recogniseQ(), c.q);
     }
 }
 
@@ -220,6 +256,14 @@ TEST(LettersBDPQW, BoundsOfTheGates) {
              g.SkeletonColumnEnds[g.BoxRight - 1] = g.SkeletonColumnEnds[g.BoxRight - 2] = 4;
              g.AspectRatio = std::nextafter(2.0f, 3.0f);
          }},
+        {"q: the bowl touches the box's left side", PlainQ, recogniseQ,
+         [] { g.Holes[0].left = static_cast<int16_t>(g.BoxLeft + 1); },
+         [] { g.Holes[0].left = static_cast<int16_t>(g.BoxLeft + 2); }},
+        {"q: the bowl ends a quarter of the box above its bottom", PlainQ, recogniseQ,
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 4); },
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.BoxHeight / 4 + 1); }},
+        {"q: the plain stem's foot on the bottom skeleton row", PlainQ, recogniseQ,
+         [] { g.BoxBottom = g.EndPoints[0].y; }, [] { g.BoxBottom = g.EndPoints[0].y + 1; }},
     };
     for (const auto& b : bounds) {
         SCOPED_TRACE(b.name);
@@ -256,7 +300,7 @@ TEST(LettersBDPQW, DStemShortOrSteep) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const StrokeEnds ends = drawStroke(c.mirror ? mirrored(c.stroke) : c.stroke, 7, 30, 15);
+        const StrokeEnds ends = drawStroke(c.mirror ? mirrored(c.stroke) : c.stroke, 1, 7, 30, 15);
         g.Unit = c.unit;
         g.HoleCount = 1;
         g.Holes[0] = HoleRecord{12, 29, 2, 14, 6, 200};
@@ -321,5 +365,76 @@ TEST(LettersBDPQW, PNarrowBowlTest) {
         g.BoxWidth = 17;
         c.edit();
         EXPECT_EQ(narrowBowlTest(), c.answer);
+    }
+}
+
+// The q's plain stem, from its foot at the bottom right corner of the box up
+// to the fork, must be at least 1.2 times as steep as it is wide: a slope of
+// exactly 6/5 (stored as 1.20000005) passes, a slope of 1 does not.
+TEST(LettersBDPQW, QPlainStemSlope) {
+    struct Stem {
+        const char* name;
+        Art stroke;
+        int top, left;
+        int32_t answer;
+    };
+    const std::vector<Stem> cases = {
+        {"slope 6/5", {"#.....", ".#....", "..#...", "...#..", "....#.", ".....#", ".....#"}, 14, 7, 2},
+        {"slope 1", {"#.....", ".#....", "..#...", "...#..", "....#.", ".....#"}, 15, 7, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StrokeEnds ends = drawStroke(c.stroke, c.top, c.left, 20, 12);
+        g.HoleCount = 1;
+        g.Holes[0] = HoleRecord{1, 12, 1, 10, 6, 100};
+        g.ForkCount = 1;
+        g.EndCount = 1;
+        g.ForkPoints[0] = ends.upper;
+        g.EndPoints[0] = ends.lower;
+        EXPECT_EQ(recogniseQ(), c.answer);
+    }
+}
+
+// A q with a top serif: the branch between its two forks must be at least
+// 1.8 times as steep as it is wide. Traced from the arm below the upper fork
+// to the pixel before the lower fork, the branch drawn here has a chord of
+// 10 rows over 5 columns, or of 9 over 5 (stored as 1.79999995).
+TEST(LettersBDPQW, QTopSerifBranchSlope) {
+    struct Branch {
+        const char* name;
+        Art skeleton;
+        PointXY lowerFork;
+        int32_t answer;
+    };
+    const std::vector<Branch> cases = {
+        {"slope 2",
+         {".............#..", "............#...", "...........#....", "..........#.....", ".....#####......",
+          "..........#.....", "..........#.....", "...........#....", "...........#....", "............#...",
+          "............#...", ".............#..", ".............#..", "..............#.", "..........#####.",
+          "..............#.", "..............#.", "..............#.", "..............#.", "..............#.",
+          "..............#.", "..............#.", "..............#.", "..............#."},
+         {15, 15},
+         2},
+        {"slope 9/5",
+         {".............#..", "............#...", "...........#....", "..........#.....", ".....#####......",
+          ".........#......", "..........#.....", "..........#.....", "...........#....", "...........#....",
+          "............#...", "............#...", ".............#..", ".............#..", "..............#.",
+          "..........#####.", "..............#.", "..............#.", "..............#.", "..............#.",
+          "..............#.", "..............#.", "..............#.", "..............#."},
+         {15, 16},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawSkeleton(c.skeleton);
+        g.HoleCount = 1;
+        g.Holes[0] = HoleRecord{2, 14, 1, 12, 6, 100};
+        g.ForkCount = 2;
+        g.ForkPoints[0] = PointXY{10, 5};
+        g.ForkPoints[1] = c.lowerFork;
+        g.EndCount = 2;
+        g.EndPoints[0] = PointXY{14, 1};
+        g.EndPoints[1] = PointXY{15, 24};
+        EXPECT_EQ(recogniseQ(), c.answer);
     }
 }

@@ -19,6 +19,7 @@ const RecogniserEntry RecogniserList[] = {
     {'l', recogniseL},
     {'o', recogniseO},
     {'p', recogniseP},
+    {'q', recogniseQ},
     {'s', recogniseS},
     {'t', recogniseT},
 };
