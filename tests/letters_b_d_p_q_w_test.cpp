@@ -161,29 +161,73 @@ const Art StemRatio1Slope9to5 = {
     "...#.....", "....#....", "....#....", ".....#...", ".....#...",
 };
 
+// The w of the telling rule: the middle apex splits at the top into two
+// ends (upper fork), and the outer strokes bow down into the lower fork
+// that also ends the middle stem.
+const Art SplitApexW = {
+    "..................................", "..#........#..........#........#..", ".###......###........###......###.",
+    ".###.......###......###.......###.", ".###........###....###........###.", ".###.........###..###.........###.",
+    ".###..........######..........###.", "..##..........######..........##..", "..##...........####...........##..",
+    "..##............##............##..", "..##............##............##..", "..###...........##...........###..",
+    "..###...........##...........###..", "...##...........##...........##...", "...###..........##..........###...",
+    "...###..........##..........###...", "....###.........##.........###....", "....###.........##.........###....",
+    ".....###........##........###.....", "......###.......##.......###......", ".......####.....##.....####.......",
+    "........#####...##...#####........", ".........################.........", "...........############...........",
+    "...............####...............", "..................................",
+};
+
+// A plain zigzag from corner to corner: one stroke, no fork.
+const Art ZigzagW = {
+    "......................................", "..#................................#..", ".###..............................###.",
+    "..##..............##..............##..", "..###.............##.............###..", "..###............####............###..",
+    "...##............####............##...", "...###..........######..........###...", "....##..........##..##..........##....",
+    "....###........###..###........###....", "....###........##....##........###....", ".....##.......###....###.......##.....",
+    ".....###......###....###......###.....", "......##.....###......###.....##......", "......###....###......###....###......",
+    "......###...###........###...###......", ".......##...###........###...##.......", ".......###..##..........##..###.......",
+    "........##.###..........###.##........", "........#####............#####........", "........#####............#####........",
+    ".........###..............###.........", ".........###..............###.........", "..........#................#..........",
+    "......................................",
+};
+
+// A round w whose outer strokes curl in at the top: one stroke whose ends
+// lie in the second and fourth fifths of the top row.
+const Art RoundW = {
+    "..................................", "........####..........####........", ".....########........########.....",
+    "....########..........########....", "...###......................###...", "..###........................###..",
+    "..##..........................##..", ".###............##............###.", ".###..........######..........###.",
+    ".##..........########..........##.", ".##..........###..###..........##.", ".##.........###....###.........##.",
+    ".##.........##......##.........##.", ".##........###......###........##.", ".##........##........##........##.",
+    ".###.......##........##.......###.", ".###......###........###......###.", ".###......##..........##......###.",
+    "..##.....###..........###.....##..", "..##....###............###....##..", "..##..####..............####..##..",
+    "..#######................#######..", "...#####..................#####...", "..................................",
+};
+
 struct GlyphCase {
     const char* name;
     Art art;
-    int32_t b, d, p, q;  // what each recogniser answers
+    int32_t b, d, p, q, w;  // what each recogniser answers
 };
 
 }  // namespace
 
 TEST(LettersBDPQW, EachGlyphIsTakenByItsOwnRecogniserOnly) {
     const std::vector<GlyphCase> cases = {
-        {"b: stem, bowl and foot", FootedB, 2, 0, 0, 0},
-        {"b: stem ending in the bowl", FootlessB, 2, 0, 0, 0},
-        {"d: stem, bowl and foot", FootedD, 0, 2, 0, 0},
-        {"d: stem ending in the bowl", FootlessD, 0, 2, 0, 0},
-        {"p: plain stem", PlainP, 0, 0, 2, 0},
-        {"p: serif at the top of the stem", TopSerifP, 0, 0, 2, 0},
-        {"p: serif across the foot", FootSerifP, 0, 0, 2, 0},
-        {"p: both serifs", TwoSerifP, 0, 0, 2, 0},
-        {"q: plain stem", PlainQ, 0, 0, 0, 2},
-        {"q: serif at the top of the stem", TopSerifQ, 0, 0, 0, 2},
-        {"q: serif across the foot", FootSerifQ, 0, 0, 0, 2},
-        {"q: both serifs", TwoSerifQ, 0, 0, 0, 2},
-        {"q: stem split at the top", SplitTopQ, 0, 0, 0, 2},
+        {"b: stem, bowl and foot", FootedB, 2, 0, 0, 0, 0},
+        {"b: stem ending in the bowl", FootlessB, 2, 0, 0, 0, 0},
+        {"d: stem, bowl and foot", FootedD, 0, 2, 0, 0, 0},
+        {"d: stem ending in the bowl", FootlessD, 0, 2, 0, 0, 0},
+        {"p: plain stem", PlainP, 0, 0, 2, 0, 0},
+        {"p: serif at the top of the stem", TopSerifP, 0, 0, 2, 0, 0},
+        {"p: serif across the foot", FootSerifP, 0, 0, 2, 0, 0},
+        {"p: both serifs", TwoSerifP, 0, 0, 2, 0, 0},
+        {"q: plain stem", PlainQ, 0, 0, 0, 2, 0},
+        {"q: serif at the top of the stem", TopSerifQ, 0, 0, 0, 2, 0},
+        {"q: serif across the foot", FootSerifQ, 0, 0, 0, 2, 0},
+        {"q: both serifs", TwoSerifQ, 0, 0, 0, 2, 0},
+        {"q: stem split at the top", SplitTopQ, 0, 0, 0, 2, 0},
+        {"w: apex split at the top, outer strokes into the lower fork", SplitApexW, 0, 0, 0, 0, 2},
+        {"w: zigzag from corner to corner", ZigzagW, 0, 0, 0, 0, 2},
+        {"w: round, the ends curled in", RoundW, 0, 0, 0, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,6 +236,7 @@ TEST(LettersBDPQW, EachGlyphIsTakenByItsOwnRecogniserOnly) {
         EXPECT_EQ(recogniseD(), c.d);
         EXPECT_EQ(recogniseP(), c.p);
         EXPECT_EQ(recogniseQ(), c.q);
+        EXPECT_EQ(recogniseW(), c.w);
     }
 }
 
@@ -436,5 +481,31 @@ TEST(LettersBDPQW, QTopSerifBranchSlope) {
         g.EndPoints[0] = PointXY{14, 1};
         g.EndPoints[1] = PointXY{15, 24};
         EXPECT_EQ(recogniseQ(), c.answer);
+    }
+}
+
+// A w needs more than two rows, among image rows 2 .. H - 1, that cross
+// three strokes or more.
+TEST(LettersBDPQW, WWantsThreeRowsCrossingThreeStrokes) {
+    struct Rows {
+        const char* name;
+        std::vector<int> busy;  // profile indices left with three runs
+        int32_t answer;
+    };
+    recogniseArt(SplitApexW);
+    const int H = g.ImageHeight;
+    const std::vector<Rows> cases = {
+        {"three rows", {1, 2, 3}, 2},
+        {"two rows", {1, 2}, 0},
+        {"two rows and the first image row", {0, 1, 2}, 0},
+        {"two rows and the last image row", {1, 2, H - 1}, 0},
+        {"two rows and the row above the last", {1, 2, H - 2}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recogniseArt(SplitApexW);
+        for (int k = 0; k < H; ++k) g.RowRuns[k] = std::min<uint8_t>(g.RowRuns[k], 2);
+        for (const int k : c.busy) g.RowRuns[k] = 3;
+        EXPECT_EQ(recogniseW(), c.answer);
     }
 }

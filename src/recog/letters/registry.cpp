@@ -22,6 +22,7 @@ const RecogniserEntry RecogniserList[] = {
     {'q', recogniseQ},
     {'s', recogniseS},
     {'t', recogniseT},
+    {'w', recogniseW},
 };
 
 }  // namespace
