@@ -33,8 +33,8 @@ bool bowlHighAndRight() {
 bool bowedDownBetween(int32_t upper, int32_t lower) {
     Stroke st;
     if (!forkTraceShape(upper, lower, st)) return false;
-    const bool bowedLeft = (st.s == 1 && g.ChordDirection != -1) || (st.s == 2 && g.ChordDirection == -1);
-    return bowedLeft && isOneOf(st.q, {3, 4});
+    const bool bowed = (st.s == 1 && g.ChordDirection != -1) || (st.s == 2 && g.ChordDirection == -1);
+    return bowed && isOneOf(st.q, {3, 4});
 }
 
 // One fork where the stem meets the bowl, one end at the foot of the stem.
@@ -93,7 +93,7 @@ bool footSerif() {
     if (zone5(L) != 20) return false;
     if (!isOneOf(zone5(R), {21, 22})) return false;
 
-    // The two halves of the foot serif, each level into the foot's fork.
+    // The two halves of the foot serif, each running into the foot's fork.
     Stroke st;
     if (!traceShape(L, F1, st)) return false;
     if (st.s != 0 || st.q != 2) return false;
@@ -123,7 +123,7 @@ bool twoSerifs() {
     if (L.x > g.BoxLeft + g.UnitWidth || L.y < g.BoxBottom - g.UnitHeight) return false;
     if (!isOneOf(zone3(R), {7, 8}) || R.y < g.BoxBottom - g.UnitHeight) return false;
 
-    // The top serif: straight; when it runs to the right, not upward.
+    // The top serif: straight; a fork right of its tip must not lie above it.
     Stroke st;
     if (!traceShape(E0, F0, st)) return false;
     if (st.s != 0) return false;

@@ -32,7 +32,7 @@ bool footSerifEnds(const PointXY& L, const PointXY& R) {
     return R.y >= g.BoxBottom - g.UnitHeight;
 }
 
-// The two halves of a foot serif, each level into the foot's fork.
+// The two halves of a foot serif, each running into the foot's fork.
 bool footSerifHalves(const PointXY& L, const PointXY& R, const PointXY& fork) {
     Stroke st;
     if (!traceShape(L, fork, st)) return false;
