@@ -10,7 +10,9 @@ namespace {
 
 const RecogniserEntry RecogniserList[] = {
     {'a', recogniseA},
+    {'b', recogniseB},
     {'c', recogniseC},
+    {'d', recogniseD},
     {'e', recogniseE},
     {'h', recogniseH},
     {'i', recogniseI},
@@ -19,10 +21,13 @@ const RecogniserEntry RecogniserList[] = {
     {'m', recogniseM},
     {'n', recogniseN},
     {'o', recogniseO},
+    {'p', recogniseP},
+    {'q', recogniseQ},
     {'r', recogniseR},
     {'s', recogniseS},
     {'t', recogniseT},
     {'v', recogniseV},
+    {'w', recogniseW},
     {'x', recogniseX},
     {'y', recogniseY},
     {'B', recogniseCapitalB},
