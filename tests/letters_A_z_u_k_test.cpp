@@ -1,0 +1,143 @@
+// The recognisers for A, z, u and k/K: each skeleton form is read by its
+// own rule on a drawn glyph, and the glyph is refused when one measure is
+// moved across the bound of a test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recog/letters/recognisers.h"
+#include "recog/state/state.h"
+#include "support/fixtures.h"
+
+bool capitalAPlain();
+bool capitalAApexSerif();
+bool capitalAFootForks();
+bool capitalALowForks();
+bool capitalAApexAndRightFoot();
+bool capitalAFootSerifs();
+bool capitalAApexAndLeftFoot();
+bool capitalAAllSerifs();
+
+namespace {
+
+using fixtures::recogniseArt;
+
+using Art = std::vector<std::string>;
+
+// An A of 3-pixel legs that spread by one column every second row, with a
+// two-row crossbar starting `bar` rows below the apex. Options: a spike of
+// `spike` rows standing on the apex, and a wide slab serif under either
+// foot instead of a plain foot.
+struct AShape {
+    int spike = 0;
+    bool leftSerif = false;
+    bool rightSerif = false;
+    int bar = 20;
+};
+
+Art drawnA(const AShape& s) {
+    const int legRows = 31;
+    const int width = 44;
+    const int top = 1 + s.spike;
+    Art art(static_cast<size_t>(legRows + 5 + s.spike), std::string(width, '.'));
+    const int cx = width / 2;
+    for (int r = 0; r < legRows; ++r) {
+        for (int d = 0; d < 3; ++d) {
+            art[top + r][cx - 2 - r / 2 + d] = '#';
+            art[top + r][cx + r / 2 - d] = '#';
+        }
+    }
+    for (int y = 1; y <= top; ++y)
+        for (int x = cx - 1; x <= cx + 1; ++x) art[y][x] = '#';
+    for (int y = s.bar + s.spike; y <= s.bar + s.spike + 1; ++y) {
+        const size_t first = art[y].find('#');
+        const size_t last = art[y].rfind('#');
+        for (size_t x = first; x <= last; ++x) art[y][x] = '#';
+    }
+    const int foot = legRows - 1 + top;
+    const int left = static_cast<int>(art[foot - 1].find('#'));
+    const int right = static_cast<int>(art[foot - 1].rfind('#'));
+    for (int y = foot; y <= foot + 1; ++y) {
+        for (int x = s.leftSerif ? left - 5 : left; x < (s.leftSerif ? left + 9 : left + 3); ++x) art[y][x] = '#';
+        for (int x = s.rightSerif ? right - 8 : right - 2; x <= (s.rightSerif ? right + 5 : right); ++x)
+            art[y][x] = '#';
+    }
+    return art;
+}
+
+}  // namespace
+
+// Each skeleton form of the A is read by its own rule, and the recogniser
+// accepts it.
+TEST(LettersAzuk, EachFormOfAIsReadByItsOwnRule) {
+    struct Form {
+        const char* name;
+        AShape shape;
+        int32_t forks;
+        bool (*rule)();
+    };
+    const std::vector<Form> forms = {
+        {"plain", {}, 2, capitalAPlain},
+        {"apex spike", {5, false, false, 20}, 3, capitalAApexSerif},
+        {"right foot serif, crossbar high", {0, false, true, 17}, 3, capitalAFootForks},
+        {"left foot serif", {0, true, false, 20}, 3, capitalALowForks},
+        {"apex spike, right foot serif", {5, false, true, 20}, 4, capitalAApexAndRightFoot},
+        {"both foot serifs", {0, true, true, 20}, 4, capitalAFootSerifs},
+        {"apex spike, left foot serif", {5, true, false, 20}, 4, capitalAApexAndLeftFoot},
+        {"apex spike, both foot serifs", {5, true, true, 20}, 5, capitalAAllSerifs},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        recogniseArt(drawnA(f.shape));
+        ASSERT_EQ(g.HoleCount, 1);
+        ASSERT_EQ(g.ForkCount, f.forks);
+        ASSERT_EQ(g.EndCount, f.forks);
+        EXPECT_TRUE(f.rule());
+        EXPECT_EQ(recogniseCapitalA(), 2);
+        EXPECT_EQ(g.candidateCount, 1);
+        EXPECT_EQ(g.candidateLetters[0], 'A');
+    }
+}
+
+// Each case moves one measure of an accepted A across one bound; the first
+// edit keeps it accepted, the second refuses it.
+TEST(LettersAzuk, BoundsOfTheAGate) {
+    struct Bound {
+        const char* name;
+        AShape shape;
+        void (*keep)();
+        void (*refuse)();
+    };
+    const std::vector<Bound> bounds = {
+        {"third row at least W/10 from the left side", {},
+         [] { g.LeftMargin[2] = static_cast<int8_t>(g.ImageWidth / 10); },
+         [] { g.LeftMargin[2] = static_cast<int8_t>(g.ImageWidth / 10 - 1); }},
+        {"third row at least W/10 from the right side", {},
+         [] { g.RightMargin[2] = static_cast<int8_t>(g.ImageWidth / 10); },
+         [] { g.RightMargin[2] = static_cast<int8_t>(g.ImageWidth / 10 - 1); }},
+        // 17/20 is stored as 0.85000002, above the bound.
+        {"ink covers at most 85 % of the image", {}, [] { g.InkDensity = 0.84999996f; },
+         [] { g.InkDensity = 17.0f / 20.0f; }},
+        {"hole ends a unit above the bottom", {}, [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.UnitHeight); },
+         [] { g.Holes[0].bottom = static_cast<int16_t>(g.BoxBottom - g.UnitHeight + 1); }},
+        {"hole keeps half a unit from the left", {},
+         [] { g.Holes[0].left = static_cast<int16_t>(g.BoxLeft + g.UnitWidth / 2); },
+         [] { g.Holes[0].left = static_cast<int16_t>(g.BoxLeft + g.UnitWidth / 2 - 1); }},
+        {"one hole", {}, [] {}, [] { g.HoleCount = 2; }},
+        {"as many ends as forks", {}, [] {}, [] { g.EndCount = 3; }},
+        {"plain A: hole reaches the row under the top", {}, [] { g.Holes[0].top = static_cast<int16_t>(g.BoxTop + 1); },
+         [] { g.Holes[0].top = static_cast<int16_t>(g.BoxTop + 2); }},
+        {"apex spike starts on the top row", {5, false, false, 20}, [] {},
+         [] { g.EndPoints[0].y = g.BoxTop + 1; }},
+    };
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.name);
+        recogniseArt(drawnA(b.shape));
+        b.keep();
+        EXPECT_EQ(recogniseCapitalA(), 2);
+        recogniseArt(drawnA(b.shape));
+        b.refuse();
+        EXPECT_EQ(recogniseCapitalA(), 0);
+    }
+}
