@@ -18,6 +18,10 @@ bool capitalAApexAndRightFoot();
 bool capitalAFootSerifs();
 bool capitalAApexAndLeftFoot();
 bool capitalAAllSerifs();
+int32_t zMiddleBarTest();
+bool zOneStroke();
+bool zOneCorner();
+bool zTwoCorners();
 
 namespace {
 
@@ -63,6 +67,28 @@ Art drawnA(const AShape& s) {
         for (int x = s.rightSerif ? right - 8 : right - 2; x <= (s.rightSerif ? right + 5 : right); ++x)
             art[y][x] = '#';
     }
+    return art;
+}
+
+// A z of 4-row bars 26 columns wide and a 5-column diagonal, 30 rows high.
+// A sharp corner leaves a spur in the skeleton (a fork and an end); a
+// rounded corner (the outer pixels cut away) leaves none.
+Art drawnZ(bool roundTop, bool roundBottom) {
+    const int H = 30;
+    const int W = 26;
+    Art art(H + 2, std::string(W + 2, '.'));
+    for (int y = 1; y <= 4; ++y)
+        for (int x = 1; x <= W; ++x) art[y][x] = art[H + 1 - y][x] = '#';
+    for (int y = 1; y <= H; ++y) {
+        const int right = W - ((y - 1) * (W - 5) + (H - 1) / 2) / (H - 1);
+        for (int x = right - 4; x <= right; ++x) art[y][x < 1 ? 1 : x] = '#';
+    }
+    if (roundBottom)
+        for (int k = 0; k < 4; ++k)
+            for (int x = 1; x < 6 - k; ++x) art[H - 3 + k][x] = '.';
+    if (roundTop)
+        for (int k = 0; k < 4; ++k)
+            for (int x = W - k; x <= W; ++x) art[1 + k][x] = '.';
     return art;
 }
 
@@ -140,4 +166,109 @@ TEST(LettersAzuk, BoundsOfTheAGate) {
         b.refuse();
         EXPECT_EQ(recogniseCapitalA(), 0);
     }
+}
+
+// Each skeleton form of the z is read by its own rule; a single sharp
+// corner at the bottom left is no z.
+TEST(LettersAzuk, EachFormOfZIsReadByItsOwnRule) {
+    struct Form {
+        const char* name;
+        bool roundTop, roundBottom;
+        int32_t forks;
+        bool (*rule)();
+        int32_t answer;
+    };
+    const std::vector<Form> forms = {
+        {"both corners sharp", false, false, 2, zTwoCorners, 2},
+        {"top corner sharp", false, true, 1, zOneCorner, 2},
+        {"both corners round", true, true, 0, zOneStroke, 2},
+        {"bottom corner sharp", true, false, 1, zOneCorner, 0},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        recogniseArt(drawnZ(f.roundTop, f.roundBottom));
+        ASSERT_EQ(g.ForkCount, f.forks);
+        ASSERT_EQ(g.EndCount, f.forks + 2);
+        EXPECT_EQ(f.rule(), f.answer == 2);
+        EXPECT_EQ(recogniseZ(), f.answer);
+    }
+}
+
+// The middle-bar rejection on hand-set profiles, H = 40 and W = 20: the top
+// bar is looked for at indices 1 .. 19 (full from 15 ink pixels), then the
+// first index from there whose ink starts right of column 10, up to index
+// 20; from that index to index 23 a full row and a jump of the right edge
+// by more than 6 must both occur.
+TEST(LettersAzuk, ZMiddleBarNeedsAFullRowAndAJumpBelowTheDiagonalsStart) {
+    struct Profile {
+        const char* name;
+        void (*edit)();
+        int32_t answer;
+    };
+    const std::vector<Profile> cases = {
+        {"bar, full row and jump", [] {}, 1},
+        {"no top bar", [] { g.RowInk[1] = 14; }, 0},
+        {"top bar only on index 0", [] { g.RowInk[0] = 20; g.RowInk[1] = 14; }, 0},
+        {"full row one pixel short", [] { g.RowInk[15] = 14; }, 0},
+        {"jump of exactly a third", [] { g.RightMargin[16] = 6; }, 0},
+        {"full row and jump read up to index 23",
+         [] {
+             g.RowInk[15] = 0;
+             g.RightMargin[16] = 0;
+             g.RowInk[23] = 15;
+             g.RightMargin[24] = 7;
+         },
+         1},
+        {"full row on index 24 is below the range",
+         [] {
+             g.RowInk[15] = 0;
+             g.RowInk[24] = 15;
+         },
+         0},
+        {"ink starts in the right half only at index 20",
+         [] {
+             g.LeftMargin[10] = 10;
+             g.LeftMargin[20] = 11;
+         },
+         0},
+        {"ink starts in the right half at index 19",
+         [] {
+             g.LeftMargin[10] = 10;
+             g.LeftMargin[19] = 11;
+             g.RowInk[15] = 0;
+             g.RowInk[22] = 15;
+             g.RightMargin[21] = 7;
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRecognitionState();
+        g.ImageHeight = 40;
+        g.ImageWidth = 20;
+        g.RowInk[1] = 15;
+        g.LeftMargin[10] = 11;
+        g.RowInk[15] = 15;
+        g.RightMargin[16] = 7;
+        c.edit();
+        EXPECT_EQ(zMiddleBarTest(), c.answer);
+    }
+}
+
+// A z accepted by its rule is still refused by the middle-bar test, which
+// runs first.
+TEST(LettersAzuk, ZMiddleBarRejectsBeforeAnyRule) {
+    recogniseArt(drawnZ(false, false));
+    ASSERT_EQ(recogniseZ(), 2);
+    const int32_t H = g.ImageHeight;
+    const int32_t W = g.ImageWidth;
+    ASSERT_EQ(zMiddleBarTest(), 0);
+    // A full row and a jump just above the middle, below the rows where the
+    // diagonal starts in the right half.
+    const int32_t j = H / 2 - 1;
+    g.RowInk[j] = static_cast<int16_t>(W);
+    g.RightMargin[j] = 0;
+    g.RightMargin[j + 1] = static_cast<int8_t>(W / 3 + 1);
+    EXPECT_EQ(zMiddleBarTest(), 1);
+    EXPECT_EQ(recogniseZ(), 0);
 }
