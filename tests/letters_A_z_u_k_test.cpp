@@ -22,6 +22,9 @@ int32_t zMiddleBarTest();
 bool zOneStroke();
 bool zOneCorner();
 bool zTwoCorners();
+bool uOpenBowl();
+bool uFootFork();
+bool uFootAndSerif();
 
 namespace {
 
@@ -89,6 +92,33 @@ Art drawnZ(bool roundTop, bool roundBottom) {
     if (roundTop)
         for (int k = 0; k < 4; ++k)
             for (int x = W - k; x <= W; ++x) art[1 + k][x] = '.';
+    return art;
+}
+
+// A u 28 rows high: a left side of 4 columns down to row 18, a round bowl,
+// and a right stem of 4 columns at columns 19-22 that stops 3 rows short of
+// the bottom; or, with a foot, reaches the bottom and runs out 8 columns to
+// the right; with a serif, starts under a slab across rows 1-3.
+Art drawnU(bool foot, bool serif) {
+    const int H = 28;
+    const int W = 32;
+    Art art(H + 2, std::string(W + 2, '.'));
+    for (int y = 1; y <= 18; ++y)
+        for (int x = 2; x <= 5; ++x) art[y][x] = '#';
+    for (int y = 18; y <= H; ++y) {
+        for (int x = 1; x <= W; ++x) {
+            const int d4 = 4 * ((x - 12) * (x - 12) + (y - 18) * (y - 18));  // 4 x squared distance
+            if (d4 >= 13 * 13 && d4 <= 21 * 21) art[y][x] = '#';
+        }
+    }
+    for (int y = serif ? 4 : 1; y <= (foot ? H : H - 3); ++y)
+        for (int x = 19; x <= 22; ++x) art[y][x] = '#';
+    if (foot)
+        for (int y = H - 2; y <= H; ++y)
+            for (int x = 19; x <= 30; ++x) art[y][x] = '#';
+    if (serif)
+        for (int y = 1; y <= 3; ++y)
+            for (int x = 14; x <= 28; ++x) art[y][x] = '#';
     return art;
 }
 
@@ -271,4 +301,72 @@ TEST(LettersAzuk, ZMiddleBarRejectsBeforeAnyRule) {
     g.RightMargin[j + 1] = static_cast<int8_t>(W / 3 + 1);
     EXPECT_EQ(zMiddleBarTest(), 1);
     EXPECT_EQ(recogniseZ(), 0);
+}
+
+// Each skeleton form of the u is read by its own rule.
+TEST(LettersAzuk, EachFormOfUIsReadByItsOwnRule) {
+    struct Form {
+        const char* name;
+        bool foot, serif;
+        int32_t forks;
+        bool (*rule)();
+    };
+    const std::vector<Form> forms = {
+        {"bowl without a foot", false, false, 0, uOpenBowl},
+        {"bowl and foot", true, false, 1, uFootFork},
+        {"bowl, foot and serif", true, true, 2, uFootAndSerif},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        recogniseArt(drawnU(f.foot, f.serif));
+        ASSERT_EQ(g.HoleCount, 0);
+        ASSERT_EQ(g.ForkCount, f.forks);
+        ASSERT_EQ(g.EndCount, f.forks + 2);
+        EXPECT_TRUE(f.rule());
+        EXPECT_EQ(recogniseU(), 2);
+        EXPECT_EQ(g.candidateCount, 1);
+        EXPECT_EQ(g.candidateLetters[0], 'u');
+    }
+}
+
+// Each case moves one measure of an accepted u across one bound; the first
+// edit keeps it accepted, the second refuses it.
+TEST(LettersAzuk, BoundsOfTheU) {
+    struct Bound {
+        const char* name;
+        bool foot;
+        void (*keep)();
+        void (*refuse)();
+    };
+    // Sets the top margins of the middle half of the columns: `deep` of them
+    // start at `margin`, the rest at the top.
+    static auto notch = [](int32_t deep, int32_t margin) {
+        const int32_t W = g.ImageWidth;
+        for (int32_t j = W / 4; j <= W - W / 4 - 1; ++j)
+            g.TopMargin[j] = static_cast<int8_t>(j - W / 4 < deep ? margin : 0);
+    };
+    const std::vector<Bound> bounds = {
+        {"bowl: three notch columns start below two thirds", false, [] { notch(3, 2 * g.ImageHeight / 3 + 1); },
+         [] { notch(2, 2 * g.ImageHeight / 3 + 1); }},
+        {"bowl: a notch column starting at two thirds does not count", false,
+         [] { notch(3, 2 * g.ImageHeight / 3 + 1); }, [] { notch(3, 2 * g.ImageHeight / 3); }},
+        {"bowl: the right side is not open", false,
+         [] { g.RightMargin[g.ImageHeight - 1] = static_cast<int8_t>(g.ImageWidth / 4 + 1); },
+         [] {
+             g.RightMargin[g.ImageHeight - 1] = static_cast<int8_t>(g.ImageWidth / 4 + 1);
+             for (int32_t x = g.ImageWidth / 2 + 1; x <= g.ImageWidth; ++x) g.ColumnInk[x - 1] = 0;
+         }},
+        {"foot: the left top end lies within a unit of the left side", true, [] {},
+         [] { g.EndPoints[1].x = g.BoxLeft + g.UnitWidth + 1; }},
+        {"foot: the foot ends on the right side", true, [] {}, [] { g.EndPoints[2].x = g.BoxRight - 1; }},
+    };
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.name);
+        recogniseArt(drawnU(b.foot, false));
+        b.keep();
+        EXPECT_EQ(recogniseU(), 2);
+        recogniseArt(drawnU(b.foot, false));
+        b.refuse();
+        EXPECT_EQ(recogniseU(), 0);
+    }
 }

@@ -18,6 +18,7 @@ const RecogniserEntry RecogniserList[] = {
     {'o', recogniseO},
     {'s', recogniseS},
     {'t', recogniseT},
+    {'u', recogniseU},
     {'z', recogniseZ},
     {'A', recogniseCapitalA},
 };
