@@ -21,43 +21,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-// Two named points ordered by x: indices of the left and the right one. On
-// equal x the second named one counts as the left.
-struct Pair {
-    int32_t left;
-    int32_t right;
-};
-
-Pair forksByX(int32_t first, int32_t second) {
-    if (leftIsFirst(g.ForkPoints[first], g.ForkPoints[second], false)) return {first, second};
-    return {second, first};
-}
-
-Pair endsByX(int32_t first, int32_t second) {
-    if (leftIsFirst(g.EndPoints[first], g.EndPoints[second], false)) return {first, second};
-    return {second, first};
-}
-
-// The indices of forks or ends first..last ordered by x, copied out of the
-// sort at once (a later sort overwrites it).
-struct Order {
-    int32_t at[4];
-};
-
-Order forksOrdered(int32_t first, int32_t last) {
-    sortForkPointsByX(first, last);
-    Order o{};
-    for (int32_t k = 0; k <= last - first; ++k) o.at[k] = g.SortedIndex[k];
-    return o;
-}
-
-Order endsOrdered(int32_t first, int32_t last) {
-    sortEndPointsByX(first, last);
-    Order o{};
-    for (int32_t k = 0; k <= last - first; ++k) o.at[k] = g.SortedIndex[k];
-    return o;
-}
-
 const PointXY& fork(int32_t k) { return g.ForkPoints[k]; }
 const PointXY& end(int32_t k) { return g.EndPoints[k]; }
 
@@ -146,8 +109,8 @@ bool apexAndCrossbarInPlace(const PointXY& F0, const PointXY& FL, const PointXY&
 // Two forks, two ends: the plain A. The legs run from the feet up to the
 // crossbar's forks, and the crossbar between them sags a little.
 bool capitalAPlain() {
-    const Pair f = forksByX(0, 1);
-    const Pair e = endsByX(0, 1);
+    const LeftRight f = forksLeftRight(0, 1);
+    const LeftRight e = endsLeftRight(0, 1);
     const PointXY& FL = fork(f.left);
     const PointXY& FR = fork(f.right);
     const PointXY& EL = end(e.left);
@@ -184,8 +147,8 @@ bool capitalAPlain() {
 bool capitalAApexSerif() {
     const PointXY& F0 = fork(0);
     const PointXY& E0 = end(0);
-    const Pair f = forksByX(1, 2);
-    const Pair e = endsByX(1, 2);
+    const LeftRight f = forksLeftRight(1, 2);
+    const LeftRight e = endsLeftRight(1, 2);
     const PointXY& FL = fork(f.left);
     const PointXY& FR = fork(f.right);
     const PointXY& EL = end(e.left);
@@ -215,12 +178,12 @@ bool capitalAApexSerif() {
 // crossbar's forks, and the right leg split into two feet at the bottom.
 bool capitalAFootForks() {
     if (!holeTopWithin(1)) return false;
-    const Order G = forksOrdered(0, 2);
+    const ByX G = forksByX(0, 2);
     if (zone5(fork(G.at[0])) != 11) return false;
     if (zone5(fork(G.at[1])) != 13) return false;
     if (!isOneOf(zone5(fork(G.at[2])), {23, 24})) return false;
 
-    const Order T = endsOrdered(0, 2);
+    const ByX T = endsByX(0, 2);
     const PointXY& T0 = end(T.at[0]);
     const PointXY& T1 = end(T.at[1]);
     const PointXY& T2 = end(T.at[2]);
@@ -243,12 +206,12 @@ bool capitalAFootForks() {
 // at its bottom fork, the crossbar's forks in the middle row.
 bool capitalALowForks() {
     if (!holeTopWithin(1)) return false;
-    const Order G = forksOrdered(0, 2);
+    const ByX G = forksByX(0, 2);
     if (zone5(fork(G.at[0])) != 20) return false;
     if (zone5(fork(G.at[1])) != 11) return false;
     if (!isOneOf(zone5(fork(G.at[2])), {12, 13, 14})) return false;
 
-    const Order T = endsOrdered(0, 2);
+    const ByX T = endsByX(0, 2);
     const PointXY& T0 = end(T.at[0]);
     const PointXY& T1 = end(T.at[1]);
     const PointXY& T2 = end(T.at[2]);
@@ -273,14 +236,14 @@ bool capitalAApexAndRightFoot() {
     const PointXY& F0 = fork(0);
     const PointXY& F3 = fork(3);
     const PointXY& E0 = end(0);
-    const Pair f = forksByX(1, 2);
+    const LeftRight f = forksLeftRight(1, 2);
     const PointXY& FL = fork(f.left);
     const PointXY& FR = fork(f.right);
 
     if (!apexAndCrossbarInPlace(F0, FL, FR)) return false;
     if (!isOneOf(zone4(F3), {14, 15})) return false;
     if (E0.y > g.BoxTop || zone5(E0) != 2) return false;
-    const Order T = endsOrdered(1, 3);
+    const ByX T = endsByX(1, 3);
     const PointXY& T0 = end(T.at[0]);
     const PointXY& T1 = end(T.at[1]);
     const PointXY& T2 = end(T.at[2]);
@@ -303,13 +266,13 @@ bool capitalAApexAndRightFoot() {
 // no apex serif; the crossbar sags between the two upper forks.
 bool capitalAFootSerifs() {
     if (!holeTopWithin(1)) return false;
-    const Pair u = forksByX(0, 1);
-    const Pair l = forksByX(2, 3);
+    const LeftRight u = forksLeftRight(0, 1);
+    const LeftRight l = forksLeftRight(2, 3);
     if (!isOneOf(zone5(fork(u.left)), {11, 16})) return false;
     if (!isOneOf(zone5(fork(u.right)), {12, 13, 18})) return false;
     if (!isOneOf(zone5(fork(l.left)), {20, 21})) return false;
     if (!isOneOf(zone5(fork(l.right)), {23, 24})) return false;
-    const Order T = endsOrdered(0, 3);
+    const ByX T = endsByX(0, 3);
     const PointXY& T0 = end(T.at[0]);
     const PointXY& T1 = end(T.at[1]);
     const PointXY& T2 = end(T.at[2]);
@@ -336,14 +299,14 @@ bool capitalAApexAndLeftFoot() {
     const PointXY& F0 = fork(0);
     const PointXY& F3 = fork(3);
     const PointXY& E0 = end(0);
-    const Pair f = forksByX(1, 2);
+    const LeftRight f = forksLeftRight(1, 2);
     const PointXY& FL = fork(f.left);
     const PointXY& FR = fork(f.right);
 
     if (!apexAndCrossbarInPlace(F0, FL, FR)) return false;
     if (zone4(F3) != 12) return false;
     if (E0.y > g.BoxTop || !isOneOf(zone5(E0), {2, 3})) return false;
-    const Order T = endsOrdered(1, 3);
+    const ByX T = endsByX(1, 3);
     const PointXY& T0 = end(T.at[0]);
     const PointXY& T1 = end(T.at[1]);
     const PointXY& T2 = end(T.at[2]);
@@ -369,14 +332,14 @@ bool capitalAAllSerifs() {
     const PointXY& E0 = end(0);
     if (!holeTopWithin(g.BoxHeight / 3)) return false;
     if (zone3(F0) != 1) return false;
-    const Pair u = forksByX(1, 2);
-    const Pair l = forksByX(3, 4);
+    const LeftRight u = forksLeftRight(1, 2);
+    const LeftRight l = forksLeftRight(3, 4);
     if (!isOneOf(zone5(fork(u.left)), {11, 15, 16})) return false;
     if (!isOneOf(zone5(fork(u.right)), {13, 18, 19})) return false;
     if (!isOneOf(zone5(fork(l.left)), {20, 21})) return false;
     if (!isOneOf(zone5(fork(l.right)), {23, 24})) return false;
     if (E0.y > g.BoxTop || !isOneOf(zone5(E0), {1, 2, 3})) return false;
-    const Order T = endsOrdered(1, 4);
+    const ByX T = endsByX(1, 4);
     const PointXY& T0 = end(T.at[0]);
     const PointXY& T1 = end(T.at[1]);
     const PointXY& T2 = end(T.at[2]);

@@ -71,3 +71,34 @@ bool ringFillsBox() {
     if (holeAreaRatio() < 0.5) return false;
     return leftStemTest() == 1;
 }
+
+// Named points ordered by x (A, k and K).
+LeftRight forksLeftRight(int32_t first, int32_t second) {
+    if (leftIsFirst(g.ForkPoints[first], g.ForkPoints[second], false)) return {first, second};
+    return {second, first};
+}
+
+LeftRight endsLeftRight(int32_t first, int32_t second) {
+    if (leftIsFirst(g.EndPoints[first], g.EndPoints[second], false)) return {first, second};
+    return {second, first};
+}
+
+namespace {
+
+ByX copySorted(int32_t first, int32_t last) {
+    ByX order{};
+    for (int32_t k = 0; k <= last - first && k < 8; ++k) order.at[k] = g.SortedIndex[k];
+    return order;
+}
+
+}  // namespace
+
+ByX forksByX(int32_t first, int32_t last) {
+    sortForkPointsByX(first, last);
+    return copySorted(first, last);
+}
+
+ByX endsByX(int32_t first, int32_t last) {
+    sortEndPointsByX(first, last);
+    return copySorted(first, last);
+}

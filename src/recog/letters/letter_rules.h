@@ -57,3 +57,23 @@ bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie);
 // every side of the skeleton box, covers at least half of it, and no straight
 // stem stands on the left.
 bool ringFillsBox();
+
+// Named points ordered by x, kept as indices so that the rules can trace
+// between forks by index (A, k and K).
+// The left and the right of two forks or two ends; on equal x the second
+// named one counts as the left.
+struct LeftRight {
+    int32_t left;
+    int32_t right;
+};
+LeftRight forksLeftRight(int32_t first, int32_t second);
+LeftRight endsLeftRight(int32_t first, int32_t second);
+
+// The indices of forks or ends first..last (at most eight) from left to
+// right, copied out of SortedIndex straight after the sort, so that a later
+// sort does not change them.
+struct ByX {
+    int32_t at[8];
+};
+ByX forksByX(int32_t first, int32_t last);
+ByX endsByX(int32_t first, int32_t last);
