@@ -14,6 +14,7 @@ const RecogniserEntry RecogniserList[] = {
     {'e', recogniseE},
     {'i', recogniseI},
     {'j', recogniseJ},
+    {'k', recogniseK},
     {'l', recogniseL},
     {'o', recogniseO},
     {'s', recogniseS},
