@@ -3,11 +3,14 @@
 // moved across the bound of a test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "recog/letters/recognisers.h"
 #include "recog/state/state.h"
+#include "recog/strokes/strokes.h"
 #include "support/fixtures.h"
 
 bool capitalAPlain();
@@ -25,6 +28,22 @@ bool zTwoCorners();
 bool uOpenBowl();
 bool uFootFork();
 bool uFootAndSerif();
+bool smallKTwoForksLowArm();
+bool smallKArmAndLegBar();
+bool capitalKTwoForksHighArm();
+bool capitalKArmAndLegOnStem();
+bool smallKFootSerif();
+bool smallKArmSerif();
+bool smallKLegSerif();
+bool smallKArmAndLegSerifs();
+bool capitalKFootSerifs();
+bool capitalKStemSerifs();
+bool capitalKArmAndFootSerifs();
+bool smallKArmAndFootSerifs();
+bool capitalKTopAndStemFootSerifs();
+bool capitalKStemAndLegFootSerifs();
+bool capitalKTopAndLegFootSerifs();
+bool capitalKAllSerifs();
 
 namespace {
 
@@ -121,6 +140,60 @@ Art drawnU(bool foot, bool serif) {
             for (int x = 14; x <= 28; ++x) art[y][x] = '#';
     return art;
 }
+
+// A k or K 44 rows high: a stem of `t` columns at columns 8 .., an arm
+// from (jx, jy) to (ax, ay) and a leg from (lx, ly) to (36, 44), both drawn
+// by stamping a t x t square along the line. Options: a bar of `bar`
+// columns from the stem's side to the arm's start (shifted `barDy` rows
+// down), and slab serifs on the stem's top, the stem's foot, the arm's end
+// and the leg's foot.
+struct KShape {
+    int t;
+    int jx, jy, ax, ay, lx, ly;
+    int bar, barDy;
+    bool top, foot, armSerif, legSerif;
+};
+
+Art drawnK(const KShape& k) {
+    const int H = 44;
+    const int W = 46;
+    const int sx = 8;
+    const int sw = 5;
+    Art art(H + 2, std::string(W + 2, '.'));
+    auto fill = [&](int y0, int y1, int x0, int x1) {
+        for (int y = y0 < 1 ? 1 : y0; y <= y1 && y <= H; ++y)
+            for (int x = x0 < 1 ? 1 : x0; x <= x1 && x <= W; ++x) art[y][x] = '#';
+    };
+    auto floorDiv = [](int a, int n) { return a / n - (a % n != 0 && a < 0 ? 1 : 0); };
+    auto line = [&](int x0, int y0, int x1, int y1) {
+        const int n = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+        for (int i = 0; i <= n; ++i) {
+            const int x = n == 0 ? x0 : x0 + floorDiv((x1 - x0) * i, n);
+            const int y = n == 0 ? y0 : y0 + floorDiv((y1 - y0) * i, n);
+            const int top = y - k.t / 2 >= 1 ? y - k.t / 2 : 1;
+            fill(top, top + k.t - 1, x - k.t / 2, x - k.t / 2 + k.t - 1);
+        }
+    };
+    fill(1, H, sx, sx + k.t - 1);
+    line(k.jx, k.jy, k.ax, k.ay);
+    line(k.lx, k.ly, 36, H);
+    if (k.top) fill(1, 2, sx - sw, sx + k.t - 1 + sw);
+    if (k.foot) fill(H - 1, H, sx - sw, sx + k.t - 1 + sw);
+    if (k.armSerif) fill(k.ay - 1, k.ay + 1, k.ax - sw - 8, k.ax + sw - 1);
+    if (k.legSerif) fill(H - 1, H, 36 - sw - 3, 36 + sw);
+    if (k.bar > 0) {
+        const int y0 = k.jy - k.t / 2 + k.barDy;
+        fill(y0, y0 + k.t - 1, sx + k.t, sx + k.t + k.bar);
+    }
+    return art;
+}
+
+// Serif-less shapes whose arm ends in the top right corner.
+const KShape HighArmK = {3, 11, 20, 36, 2, 11, 20, 0, 0, false, false, false, false};
+const KShape HighArmOnABarK = {3, 15, 24, 36, 2, 15, 21, 4, 2, false, false, false, false};
+// Serif-less, the leg leaves the stem two rows below the arm: the two forks
+// touch and no single branch joins them.
+const KShape TouchingForksK = {3, 11, 20, 36, 11, 11, 22, 0, 0, false, false, false, false};
 
 }  // namespace
 
@@ -368,5 +441,123 @@ TEST(LettersAzuk, BoundsOfTheU) {
         recogniseArt(drawnU(b.foot, false));
         b.refuse();
         EXPECT_EQ(recogniseU(), 0);
+    }
+}
+
+// Each layout of k and K is read by its own rule on a drawn glyph, and the
+// recogniser gives that rule's answer.
+TEST(LettersAzuk, EachLayoutOfKIsReadByItsOwnRule) {
+    struct Layout {
+        const char* name;
+        KShape shape;
+        int32_t forks;
+        bool (*rule)();
+        int32_t answer;
+    };
+    const std::vector<Layout> layouts = {
+        {"k: arm ends in the middle rows", {3, 11, 20, 36, 11, 11, 20, 0, 0, false, false, false, false}, 2,
+         smallKTwoForksLowArm, 1},
+        {"k: arm and leg meet in a short bar", {3, 15, 28, 36, 2, 15, 24, 4, 2, false, false, false, false}, 2,
+         smallKArmAndLegBar, 1},
+        {"K: arm ends in the top right corner", HighArmK, 2, capitalKTwoForksHighArm, 2},
+        {"K: arm and leg leave the stem apart", {3, 11, 28, 36, 2, 15, 28, 0, 0, false, false, false, false}, 2,
+         capitalKArmAndLegOnStem, 2},
+        {"k: foot serif on the stem", {3, 15, 20, 36, 2, 11, 20, 4, 2, false, true, false, false}, 3,
+         smallKFootSerif, 1},
+        {"k: serif on the arm", {3, 11, 24, 36, 11, 15, 22, 0, 0, false, false, true, false}, 3, smallKArmSerif, 1},
+        {"k: serif on the leg", {3, 15, 28, 40, 13, 21, 23, 4, 2, false, false, false, true}, 3, smallKLegSerif, 1},
+        {"k: serifs on the arm and the leg", {3, 15, 28, 36, 15, 21, 23, 4, 2, false, false, true, true}, 4,
+         smallKArmAndLegSerifs, 1},
+        {"K: foot serifs on the stem and the leg", {4, 12, 24, 40, 2, 16, 21, 0, 0, false, true, false, true}, 4,
+         capitalKFootSerifs, 2},
+        {"K: serifs on both ends of the stem", {4, 12, 24, 40, 2, 16, 21, 0, 0, true, true, false, false}, 4,
+         capitalKStemSerifs, 2},
+        {"K: serifs on the arm and the stem's foot", {4, 12, 24, 40, 2, 16, 21, 0, 0, false, true, true, false}, 4,
+         capitalKArmAndFootSerifs, 2},
+        {"k: low arm serif, foot serif on the stem", {4, 16, 28, 40, 11, 12, 28, 4, 2, false, true, true, false}, 4,
+         smallKArmAndFootSerifs, 1},
+        {"K: serifs on the stem's ends and the arm", {4, 16, 24, 40, 2, 12, 24, 4, 2, true, true, true, false}, 5,
+         capitalKTopAndStemFootSerifs, 2},
+        {"K: serifs on the stem's ends and the leg", {4, 16, 24, 40, 2, 12, 24, 4, 2, true, true, false, true}, 5,
+         capitalKStemAndLegFootSerifs, 2},
+        {"K: serifs on the stem's top, the arm and the leg", {4, 12, 24, 40, 2, 16, 24, 0, 0, true, false, true, true},
+         5, capitalKTopAndLegFootSerifs, 2},
+        {"K: serifs everywhere", {4, 12, 24, 40, 2, 16, 21, 0, 0, true, true, true, true}, 6, capitalKAllSerifs, 2},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.name);
+        recogniseArt(drawnK(l.shape));
+        ASSERT_EQ(g.HoleCount, 0);
+        ASSERT_EQ(g.ForkCount, l.forks);
+        ASSERT_EQ(g.EndCount, l.forks + 2);
+        EXPECT_TRUE(l.rule());
+        EXPECT_EQ(recogniseK(), l.answer);
+    }
+}
+
+// A K whose arm and leg meet in a short bar off the stem holds both for the
+// k layout with the bar and for the K layout with the high arm; the k
+// layout is tried first and decides.
+TEST(LettersAzuk, KLayoutsWithTwoForksAreTriedInOrder) {
+    recogniseArt(drawnK(HighArmOnABarK));
+    ASSERT_EQ(g.ForkCount, 2);
+    EXPECT_TRUE(capitalKTwoForksHighArm());
+    EXPECT_TRUE(smallKArmAndLegBar());
+    EXPECT_EQ(recogniseK(), 1);
+    EXPECT_EQ(g.candidateCount, 1);
+    EXPECT_EQ(g.candidateLetters[0], 'k');
+}
+
+// Two forks that no single branch joins still make a k when they lie less
+// than 4 columns apart.
+TEST(LettersAzuk, KTouchingForksNeedNoJoiningBranch) {
+    recogniseArt(drawnK(TouchingForksK));
+    ASSERT_EQ(g.ForkCount, 2);
+    ASSERT_EQ(traceForkToFork(0, 1), 0);
+    ASSERT_LT(std::abs(g.ForkPoints[1].x - g.ForkPoints[0].x), 4);
+    EXPECT_TRUE(smallKTwoForksLowArm());
+    EXPECT_EQ(recogniseK(), 1);
+}
+
+// Each case moves one measure of an accepted K across one bound of the
+// gate; the first edit keeps it accepted, the second refuses it.
+TEST(LettersAzuk, BoundsOfTheKGate) {
+    struct Bound {
+        const char* name;
+        KShape shape;
+        void (*keep)();
+        void (*refuse)();
+    };
+    // Empties the left quarter's columns but `full` of them, which are made
+    // `ink` high.
+    static auto leftQuarter = [](int32_t full, int32_t ink) {
+        for (int32_t x = 1; x <= g.ImageWidth / 4; ++x)
+            g.ColumnInk[x - 1] = static_cast<int16_t>(x <= full ? ink : 0);
+    };
+    const KShape withFootSerif = {3, 15, 20, 36, 2, 11, 20, 4, 2, false, true, false, false};
+    const std::vector<Bound> bounds = {
+        {"two columns of the left quarter above 5H/6", HighArmK,
+         [] { leftQuarter(2, 5 * g.ImageHeight / 6 + 1); }, [] { leftQuarter(1, 5 * g.ImageHeight / 6 + 1); }},
+        {"a column of exactly 5H/6 is not full", HighArmK, [] { leftQuarter(2, 5 * g.ImageHeight / 6 + 1); },
+         [] {
+             leftQuarter(2, 5 * g.ImageHeight / 6 + 1);
+             g.ColumnInk[1] = static_cast<int16_t>(5 * g.ImageHeight / 6);
+         }},
+        {"no hole", HighArmK, [] {}, [] { g.HoleCount = 1; }},
+        {"two forks need four ends", HighArmK, [] {}, [] { g.EndCount = 5; }},
+        {"two forks: no column on the right of H - 2 ink", HighArmK,
+         [] { g.ColumnInk[g.ImageWidth - 1] = static_cast<int16_t>(g.ImageHeight - 3); },
+         [] { g.ColumnInk[g.ImageWidth - 1] = static_cast<int16_t>(g.ImageHeight - 2); }},
+        {"three forks: a full right column is not looked at", withFootSerif,
+         [] { g.ColumnInk[g.ImageWidth - 1] = static_cast<int16_t>(g.ImageHeight); }, [] { g.EndCount = 4; }},
+    };
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.name);
+        recogniseArt(drawnK(b.shape));
+        b.keep();
+        EXPECT_NE(recogniseK(), 0);
+        recogniseArt(drawnK(b.shape));
+        b.refuse();
+        EXPECT_EQ(recogniseK(), 0);
     }
 }
