@@ -73,8 +73,8 @@ bool levelStraightBar(int32_t a, int32_t b, double maxSlope) {
     return g.ChordSlope <= maxSlope;
 }
 
-// A crossbar that sags (code 1): its far end right, level.
-bool saggingBar(int32_t a, int32_t b, double maxSlope) {
+// A crossbar with a single bow (code 1): its far end right, level.
+bool bowedBar(int32_t a, int32_t b, double maxSlope) {
     Stroke st;
     if (!joined(a, b, st) || st.s != 1 || !isOneOf(st.q, {2, 3})) return false;
     return g.ChordSlope <= maxSlope;
@@ -82,9 +82,9 @@ bool saggingBar(int32_t a, int32_t b, double maxSlope) {
 
 bool holeTopWithin(int32_t below) { return g.Holes[0].top <= g.BoxTop + below; }
 
-// The apex fork in the top middle of the 3 x 3 grid and the two crossbar
-// forks on their sides of the box, between the upper third and one unit
-// above the bottom. `inset` is how far the forks keep from the sides.
+// The two crossbar forks on their sides of the box, between the upper third
+// and one unit above the bottom. `inset` is how far the forks keep from the
+// sides.
 bool crossbarForksInPlace(const PointXY& FL, const PointXY& FR, int32_t inset) {
     const int32_t upper = g.BoxTop + g.BoxHeight / 3;
     const int32_t lower = g.BoxBottom - g.UnitHeight;
@@ -107,7 +107,7 @@ bool apexAndCrossbarInPlace(const PointXY& F0, const PointXY& FL, const PointXY&
 }  // namespace
 
 // Two forks, two ends: the plain A. The legs run from the feet up to the
-// crossbar's forks, and the crossbar between them sags a little.
+// crossbar's forks, and the crossbar between them is bowed, not straight.
 bool capitalAPlain() {
     const LeftRight f = forksLeftRight(0, 1);
     const LeftRight e = endsLeftRight(0, 1);
@@ -143,7 +143,7 @@ bool capitalAPlain() {
 }
 
 // Three forks, three ends: a serif on the apex, the legs to the crossbar's
-// forks and the crossbar straight or sagging.
+// forks and the crossbar straight or bowed.
 bool capitalAApexSerif() {
     const PointXY& F0 = fork(0);
     const PointXY& E0 = end(0);
@@ -169,7 +169,7 @@ bool capitalAApexSerif() {
     // The two sides of the triangle from the apex down to the crossbar.
     if (!joined(0, f.left, st) || !isOneOf(st.s, {0, 1}) || st.q != 4) return false;
     if (!joined(0, f.right, st) || !isOneOf(st.s, {0, 1}) || st.q != 3) return false;
-    // The crossbar: straight or sagging the other way, never to the left.
+    // The crossbar: straight or bowed to the side coded 13, never to the left.
     if (!joined(f.left, f.right, st) || !isOneOf(st.s, {0, 2}) || isOneOf(st.q, {1, 4})) return false;
     return g.ChordSlope <= 0.3;
 }
@@ -198,7 +198,7 @@ bool capitalAFootForks() {
     if (!traced(T0, fork(G.at[0]), st) || !isOneOf(st.s, {0, 1}) || st.q != 2) return false;
     if (!straightTo(T1, fork(G.at[2]), 2)) return false;
     if (!straightTo(T2, fork(G.at[2]), 1)) return false;
-    if (!saggingBar(G.at[0], G.at[1], 0.3)) return false;
+    if (!bowedBar(G.at[0], G.at[1], 0.3)) return false;
     return straightJoin(G.at[1], G.at[2], 3);
 }
 
@@ -226,7 +226,7 @@ bool capitalALowForks() {
     if (!straightTo(T0, fork(G.at[0]), 2)) return false;
     if (!straightTo(T1, fork(G.at[0]), 1)) return false;
     if (!traced(T2, fork(G.at[2]), st) || !isOneOf(st.s, {0, 1, 2}) || st.q > 2) return false;
-    if (!saggingBar(G.at[1], G.at[2], 0.3)) return false;
+    if (!bowedBar(G.at[1], G.at[2], 0.3)) return false;
     return straightJoin(G.at[1], G.at[0], 4);
 }
 
@@ -263,7 +263,7 @@ bool capitalAApexAndRightFoot() {
 }
 
 // Four forks, four ends: both feet split into serifs at their bottom forks,
-// no apex serif; the crossbar sags between the two upper forks.
+// no apex serif; the crossbar between the two upper forks is bowed.
 bool capitalAFootSerifs() {
     if (!holeTopWithin(1)) return false;
     const LeftRight u = forksLeftRight(0, 1);
@@ -288,7 +288,7 @@ bool capitalAFootSerifs() {
     if (!flatStraightTo(T1, LL, 1, 0.8)) return false;
     if (!straightTo(T2, LR, 2)) return false;
     if (!flatStraightTo(T3, LR, 1, 0.8)) return false;
-    if (!saggingBar(u.left, u.right, 0.2)) return false;
+    if (!bowedBar(u.left, u.right, 0.2)) return false;
     if (!straightJoin(u.left, l.left, 4)) return false;
     return straightJoin(u.right, l.right, 3);
 }

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-// The top bar from its left end to the top right corner: straight or
-// sagging, and level.
+// The top bar from its left end to the top right corner: straight or with
+// a single bow to the side coded 3 (code 1), and level.
 bool levelTopBar(const PointXY& left, const PointXY& corner) {
     Stroke st;
     if (!traceShape(left, corner, st)) return false;
