@@ -71,9 +71,9 @@ bool join(int32_t a, int32_t b, Codes shapes, Codes quadrants, Slope slope = {})
 bool above(const PointXY& p, int32_t row) { return p.y <= row; }
 bool below(const PointXY& p, int32_t row) { return p.y >= row; }
 
-// The four traces that the two-fork layouts V1 and V3 share: the stem's top
-// down to the left fork, the arm's end down to the right fork, the stem's
-// foot up to the left fork, the leg's foot up to the right fork.
+// The four traces that the two-fork layouts with the forks apart share: the
+// stem's top down to the left fork, the arm's end down to the right fork,
+// the stem's foot up to the left fork, the leg's foot up to the right fork.
 bool stemArmAndLeg(const PointXY& Ea, const PointXY& Eb, const PointXY& Ec, const PointXY& Ed, const PointXY& Fa,
                    const PointXY& Fb) {
     if (!line(Ea, Fa, {0, 1}, {3, 4}, atLeast(2.0))) return false;
@@ -82,9 +82,10 @@ bool stemArmAndLeg(const PointXY& Ea, const PointXY& Eb, const PointXY& Ec, cons
     return line(Ed, Fb, {0, 2}, {1});
 }
 
-// What V11 and V12 share after their positions: the stem's top down to the
-// stem fork, the arm serif's ends to their fork, the stem's foot serif, the
-// leg's foot (with the shapes given), and the branches between the forks.
+// What the two layouts with serifs on the arm's end and on the stem's foot
+// share after their positions: the stem's top down to the stem fork, the
+// arm serif's ends to their fork, the stem's foot serif, the leg's foot
+// (with the shapes given), and the branches between the forks.
 bool armSerifAndFootSerif(const ByX& S, const ByX& T, const LeftRight& f, Codes legShapes) {
     if (!line(E(S.at[0]), F(f.left), {0, 1}, {3, 4}, atLeast(1.2))) return false;
     if (!line(E(S.at[1]), F(0), {0}, {3})) return false;
@@ -115,7 +116,7 @@ bool footSerif(const PointXY& leftEnd, const PointXY& rightEnd, const PointXY& f
 
 }  // namespace
 
-// V1: two forks apart on the stem and on the leg, the arm's end in the
+// Two forks apart on the stem and on the leg, the arm's end in the
 // middle rows on the right; the forks joined by a short level branch, or,
 // when no single branch joins them, less than 4 columns apart.
 bool smallKTwoForksLowArm() {
@@ -139,7 +140,7 @@ bool smallKTwoForksLowArm() {
     return Fb.x - Fa.x < 4;
 }
 
-// V2: arm and leg meet in a short bar: the left fork on the stem, the right
+// Arm and leg meet in a short bar: the left fork on the stem, the right
 // fork where the arm meets the leg.
 bool smallKArmAndLegBar() {
     const LeftRight f = forksLeftRight(0, 1);
@@ -169,7 +170,7 @@ bool smallKArmAndLegBar() {
     return join(f.left, f.right, {0}, {2, 3});
 }
 
-// V3: as V1 with the arm's end in the top row on the right.
+// As smallKTwoForksLowArm, with the arm's end in the top row on the right.
 bool capitalKTwoForksHighArm() {
     const LeftRight f = forksLeftRight(0, 1);
     const PointXY& Fa = F(f.left);
@@ -189,7 +190,7 @@ bool capitalKTwoForksHighArm() {
     return join(f.left, f.right, {0}, {2, 3});
 }
 
-// V4: the arm meets the stem at the upper fork, the leg at the lower one.
+// The arm meets the stem at the upper fork, the leg at the lower one.
 bool capitalKArmAndLegOnStem() {
     if (!isOneOf(zone5(F(0)), {5, 10, 11})) return false;
     if (!isOneOf(zone5(F(1)), {10, 15, 16})) return false;
@@ -214,7 +215,7 @@ bool capitalKArmAndLegOnStem() {
     return join(0, 1, {0}, {3, 4}, atLeast(0.6));
 }
 
-// V5: a foot serif on the stem (F2); the arm's and the leg's forks at the
+// A foot serif on the stem (F2); the arm's and the leg's forks at the
 // middle height, close together.
 bool smallKFootSerif() {
     const LeftRight f = forksLeftRight(0, 1);
@@ -257,7 +258,7 @@ bool smallKFootSerif() {
     return join(f.left, 2, {0}, {3, 4}, atLeast(2.4));
 }
 
-// V6: a serif on the arm's end (F0, top right); the stem's and the leg's
+// A serif on the arm's end (F0, top right); the stem's and the leg's
 // forks in the middle at about one height.
 bool smallKArmSerif() {
     if (!isOneOf(zone5(F(0)), {3, 7, 8, 13})) return false;
@@ -288,7 +289,7 @@ bool smallKArmSerif() {
     return join(f.left, f.right, {0}, {2, 3}, atMost(0.8));
 }
 
-// V7: a serif on the leg's foot (F2, bottom right).
+// A serif on the leg's foot (F2, bottom right).
 bool smallKLegSerif() {
     const LeftRight f = forksLeftRight(0, 1);
     const PointXY& Fa = F(f.left);
@@ -318,7 +319,7 @@ bool smallKLegSerif() {
     return join(f.right, 2, {0}, {3});
 }
 
-// V8: serifs on the arm's end (F0) and on the leg's foot (F3).
+// Serifs on the arm's end (F0) and on the leg's foot (F3).
 bool smallKArmAndLegSerifs() {
     if (!isOneOf(zone4(F(0)), {5, 6})) return false;
     const LeftRight f = forksLeftRight(1, 2);
@@ -349,7 +350,7 @@ bool smallKArmAndLegSerifs() {
     return join(f.right, 3, {0}, {3});
 }
 
-// V9: foot serifs on the stem (Fc) and on the leg (Fd).
+// Foot serifs on the stem (Fc) and on the leg (Fd).
 bool capitalKFootSerifs() {
     const LeftRight f = forksLeftRight(0, 1);
     const PointXY& Fa = F(f.left);
@@ -381,7 +382,7 @@ bool capitalKFootSerifs() {
     return join(f.right, low.right, {0}, {3});
 }
 
-// V10: serifs on the stem's top (F0) and on the stem's foot (F3).
+// Serifs on the stem's top (F0) and on the stem's foot (F3).
 bool capitalKStemSerifs() {
     if (zone5(F(0)) != 0) return false;
     const LeftRight f = forksLeftRight(1, 2);
@@ -411,7 +412,7 @@ bool capitalKStemSerifs() {
     return join(f.left, 3, {0}, {3, 4}, atLeast(2.0));
 }
 
-// V11: serifs on the arm's end (F0, top right) and on the stem's foot (F3).
+// Serifs on the arm's end (F0, top right) and on the stem's foot (F3).
 bool capitalKArmAndFootSerifs() {
     if (!isOneOf(zone5(F(0)), {3, 4})) return false;
     const LeftRight f = forksLeftRight(1, 2);
@@ -427,7 +428,8 @@ bool capitalKArmAndFootSerifs() {
     return armSerifAndFootSerif(S, T, f, {0, 1});
 }
 
-// V12: as V11 with the arm's serif lower, on the right of the middle rows.
+// As capitalKArmAndFootSerifs, with the arm's serif lower, on the right of
+// the middle rows.
 bool smallKArmAndFootSerifs() {
     if (!isOneOf(zone5(F(0)), {8, 9})) return false;
     const LeftRight f = forksLeftRight(1, 2);
@@ -444,7 +446,7 @@ bool smallKArmAndFootSerifs() {
     return armSerifAndFootSerif(S, T, f, {0, 1, 2});
 }
 
-// V13: serifs on the stem's top (Fa), the arm's end (Fb) and the stem's
+// Serifs on the stem's top (Fa), the arm's end (Fb) and the stem's
 // foot (F4).
 bool capitalKTopAndStemFootSerifs() {
     const LeftRight top = forksLeftRight(0, 1);
@@ -470,7 +472,7 @@ bool capitalKTopAndStemFootSerifs() {
     return join(mid.left, mid.right, {0}, {2, 3}, atMost(0.3));
 }
 
-// V14: serifs on the stem's top (F0), the stem's foot (Fc) and the leg's
+// Serifs on the stem's top (F0), the stem's foot (Fc) and the leg's
 // foot (Fd).
 bool capitalKStemAndLegFootSerifs() {
     if (zone5(F(0)) != 0) return false;
@@ -497,7 +499,7 @@ bool capitalKStemAndLegFootSerifs() {
     return join(mid.left, mid.right, {0}, {2, 3}, atMost(0.3));
 }
 
-// V15: serifs on the stem's top (Fa), the arm's end (Fb) and the leg's foot
+// Serifs on the stem's top (Fa), the arm's end (Fb) and the leg's foot
 // (F4).
 bool capitalKTopAndLegFootSerifs() {
     const LeftRight top = forksLeftRight(0, 1);
@@ -523,7 +525,7 @@ bool capitalKTopAndLegFootSerifs() {
     return join(mid.left, mid.right, {0}, {2, 3}, atMost(0.5));
 }
 
-// V16: serifs everywhere: the stem's top (Fa), the arm's end (Fb), the
+// Serifs everywhere: the stem's top (Fa), the arm's end (Fb), the
 // stem's foot (Fe) and the leg's foot (Ff).
 bool capitalKAllSerifs() {
     const LeftRight top = forksLeftRight(0, 1);
