@@ -71,3 +71,19 @@ bool ringFillsBox() {
     if (holeAreaRatio() < 0.5) return false;
     return leftStemTest() == 1;
 }
+
+// Left and right of two named points; end points ordered by x.
+LeftRight leftRightOfEnds(int32_t first, int32_t second) {
+    if (leftIsFirst(g.EndPoints[first], g.EndPoints[second], false)) return {first, second};
+    return {second, first};
+}
+
+LeftRight leftRightOfForks(int32_t first, int32_t second) {
+    if (leftIsFirst(g.ForkPoints[first], g.ForkPoints[second], false)) return {first, second};
+    return {second, first};
+}
+
+void endsByX(int32_t first, int32_t last, int32_t* out) {
+    sortEndPointsByX(first, last);
+    for (int32_t k = 0; k <= last - first; ++k) out[k] = g.SortedIndex[k];
+}

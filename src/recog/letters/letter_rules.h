@@ -57,3 +57,17 @@ bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie);
 // every side of the skeleton box, covers at least half of it, and no straight
 // stem stands on the left.
 bool ringFillsBox();
+
+// Left and right of two named points by index, for the rules of letters
+// with several arms (E, F, H, f): the first named is the left one only when
+// its x is strictly smaller, so on equal x the second named is the left.
+struct LeftRight {
+    int32_t left;
+    int32_t right;
+};
+LeftRight leftRightOfEnds(int32_t first, int32_t second);
+LeftRight leftRightOfForks(int32_t first, int32_t second);
+
+// End points first..last ordered by x, leftmost first (equal x keeps list
+// order), copied into out[0 .. last - first] right after the sort.
+void endsByX(int32_t first, int32_t last, int32_t* out);

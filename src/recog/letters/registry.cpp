@@ -18,6 +18,7 @@ const RecogniserEntry RecogniserList[] = {
     {'o', recogniseO},
     {'s', recogniseS},
     {'t', recogniseT},
+    {'E', recogniseCapitalE},
 };
 
 }  // namespace
