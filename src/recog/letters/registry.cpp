@@ -12,6 +12,7 @@ const RecogniserEntry RecogniserList[] = {
     {'a', recogniseA},
     {'c', recogniseC},
     {'e', recogniseE},
+    {'f', recogniseF},
     {'i', recogniseI},
     {'j', recogniseJ},
     {'l', recogniseL},
