@@ -18,7 +18,7 @@ const PointXY& fork(int32_t k) { return g.ForkPoints[k]; }
 // Two forks, four ends: the middle arm ends in an upright serif. The top and
 // bottom arms meet the stem at the left fork, the serif's two ends meet the
 // arm at the right one.
-bool eMiddleSerif() {
+bool middleSerifE() {
     const LeftRight f = leftRightOfForks(0, 1);
     const PointXY& FL = fork(f.left);
     const PointXY& FR = fork(f.right);
@@ -43,7 +43,7 @@ bool eMiddleSerif() {
 
 // Two forks: the middle arm's fork and a foot serif's fork at the bottom
 // left, the foot serif's left end standing out.
-bool eFootSerif() {
+bool footSerifE() {
     if (zone3(fork(0)) != 3 || zone3(fork(1)) != 6) return false;
     if (!isOneOf(zone5(end(0)), {3, 4, 9})) return false;
     if (!isOneOf(zone5(end(1)), {8, 11, 12, 13, 18})) return false;
@@ -65,7 +65,7 @@ bool eFootSerif() {
 
 // Two forks: a top serif's fork at the top left and the middle arm's fork,
 // the top serif's left end standing out.
-bool eTopSerif() {
+bool topSerifE() {
     if (zone3(fork(0)) != 0 || zone3(fork(1)) != 3) return false;
     const LeftRight e = leftRightOfEnds(0, 1);
     const PointXY& A = end(e.left);
@@ -86,7 +86,7 @@ bool eTopSerif() {
 
 // One fork, three ends: the plain E. The top arm bows down into the stem,
 // the middle arm leaves it flat at the fork, the bottom arm bows up into it.
-bool ePlain() {
+bool plainE() {
     const PointXY& F0 = fork(0);
     if (zone3(F0) != 3) return false;
     if (!isOneOf(zone5(end(0)), {3, 4})) return false;
@@ -103,7 +103,7 @@ bool ePlain() {
 
 // One fork, three ends, with the top arm's end a little lower and the middle
 // arm's end allowed further left and down; no slope bound on the middle arm.
-bool ePlainLoose() {
+bool plainLooseE() {
     const PointXY& F0 = fork(0);
     if (zone3(F0) != 3) return false;
     if (!isOneOf(zone5(end(0)), {4, 9})) return false;
@@ -118,7 +118,7 @@ bool ePlainLoose() {
 
 // Four forks, six ends: a top serif, an upright serif at the middle arm's
 // end and a foot serif, each with its own fork.
-bool eAllSerifs() {
+bool allSerifsE() {
     if (!isOneOf(zone5(fork(0)), {0, 1})) return false;
     const LeftRight m = leftRightOfForks(1, 2);
     if (!isOneOf(zone5(fork(m.left)), {10, 11})) return false;
@@ -158,7 +158,7 @@ bool eAllSerifs() {
 
 // Three forks, five ends: a top serif and a foot serif, the plain middle arm
 // leaving the stem at the fork between them.
-bool eTopAndFootSerifs() {
+bool topAndFootSerifsE() {
     if (!isOneOf(zone5(fork(0)), {0, 1})) return false;
     if (!isOneOf(zone5(fork(1)), {6, 10, 11})) return false;
     if (!isOneOf(zone5(fork(2)), {20, 21})) return false;
@@ -186,7 +186,7 @@ bool eTopAndFootSerifs() {
 
 // Three forks, five ends: an upright serif at the middle arm's end and a
 // foot serif; the top arm bows into the middle arm's left fork.
-bool eMiddleAndFootSerifs() {
+bool middleAndFootSerifsE() {
     const LeftRight f = leftRightOfForks(0, 1);
     const PointXY& FL = fork(f.left);
     const PointXY& FR = fork(f.right);
@@ -216,7 +216,7 @@ bool eMiddleAndFootSerifs() {
 // least twice as long as its left, an upright serif at the middle arm's end
 // no more than half as long as the top arm on either side, and a bottom arm
 // as long as the top serif's two arms together.
-bool eTopAndMiddleSerifs() {
+bool topAndMiddleSerifsE() {
     if (!isOneOf(zone5(fork(0)), {0, 1})) return false;
     const LeftRight m = leftRightOfForks(1, 2);
     const PointXY& ML = fork(m.left);
@@ -251,13 +251,13 @@ int32_t recogniseCapitalE() {
 
     bool accepted = false;
     if (g.ForkCount == 2 && g.EndCount == 4)
-        accepted = eMiddleSerif() || eFootSerif() || eTopSerif();
+        accepted = middleSerifE() || footSerifE() || topSerifE();
     else if (g.ForkCount == 1 && g.EndCount == 3)
-        accepted = ePlain() || ePlainLoose();
+        accepted = plainE() || plainLooseE();
     else if (g.ForkCount == 4 && g.EndCount == 6)
-        accepted = eAllSerifs();
+        accepted = allSerifsE();
     else if (g.ForkCount == 3 && g.EndCount == 5)
-        accepted = eTopAndFootSerifs() || eMiddleAndFootSerifs() || eTopAndMiddleSerifs();
+        accepted = topAndFootSerifsE() || middleAndFootSerifsE() || topAndMiddleSerifsE();
     else
         return 0;
     return accepted ? Accepted : 0;
