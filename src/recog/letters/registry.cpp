@@ -20,6 +20,7 @@ const RecogniserEntry RecogniserList[] = {
     {'s', recogniseS},
     {'t', recogniseT},
     {'E', recogniseCapitalE},
+    {'F', recogniseCapitalF},
 };
 
 }  // namespace
