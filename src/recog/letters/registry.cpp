@@ -13,6 +13,7 @@ const RecogniserEntry RecogniserList[] = {
     {'c', recogniseC},
     {'e', recogniseE},
     {'f', recogniseF},
+    {'g', recogniseG},
     {'i', recogniseI},
     {'j', recogniseJ},
     {'l', recogniseL},
