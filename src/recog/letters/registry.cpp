@@ -22,6 +22,7 @@ const RecogniserEntry RecogniserList[] = {
     {'t', recogniseT},
     {'E', recogniseCapitalE},
     {'F', recogniseCapitalF},
+    {'H', recogniseCapitalH},
 };
 
 }  // namespace
