@@ -101,8 +101,9 @@ bool plainE() {
     return traceShape(end(2), F0, st) && st.s == 2 && g.ChordDirection == 1 && st.q == 1;
 }
 
-// One fork, three ends, with the top arm's end a little lower and the middle
-// arm's end allowed further left and down; no slope bound on the middle arm.
+// One fork, three ends, for other placings of the arms' ends: the top arm's
+// may turn down a cell, the middle arm's may stop short or lie lower; the
+// middle arm need not be flat.
 bool plainLooseE() {
     const PointXY& F0 = fork(0);
     if (zone3(F0) != 3) return false;
