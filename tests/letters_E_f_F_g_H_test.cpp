@@ -122,6 +122,36 @@ Art steppedCrossbarH(int gap) {
                  rows(6, stems), rows(1, blank)});
 }
 
+// An H 30 rows high, stems three columns wide `gap` columns apart, a slab
+// serif on the left stem's top; `rightSerifs` adds slabs on the right stem's
+// top and the left foot. Above the crossbar the right stem may lean out to
+// the right (one column every `leanRows` rows up, 0: upright); below it, from
+// `kickFrom` rows under the crossbar, its foot may kick left three columns a
+// row, at most six (0: upright).
+Art leaningH(int gap, bool rightSerifs, int leanRows, int kickFrom) {
+    const int stem = 3;
+    const int out = 3;
+    const int h = 30;
+    const int lx = 1 + out;
+    const int rx = lx + stem + gap;
+    const int lean = leanRows > 0 ? (h / 2 - 1) / leanRows : 0;
+    Art art(h + 2, std::string(static_cast<size_t>(rx + stem + std::max(out, lean) + 2), '.'));
+    fill(art, 1, h, lx, lx + stem - 1);
+    fill(art, 1, 2, lx - out, lx + stem + out - 1);
+    if (rightSerifs) {
+        fill(art, 1, 2, rx - out, rx + stem + out - 1);
+        fill(art, h - 1, h, lx - out, lx + stem + out - 1);
+    }
+    fill(art, h / 2, h / 2 + 1, lx, rx + stem - 1);
+    for (int r = 1; r <= h; ++r) {
+        int k = 0;
+        if (r < h / 2 && leanRows > 0) k = (h / 2 - r) / leanRows;
+        if (r > h / 2 + 1 && kickFrom > 0) k = -std::min(6, 3 * std::max(0, r - h / 2 - 1 - kickFrom));
+        fill(art, r, r, rx + k, rx + k + stem - 1);
+    }
+    return art;
+}
+
 // An f with its hook, the bar to the right only, the stem ending on the
 // bottom row.
 const Art HookedF = join({{"..............", "......#######.", ".....########.", "....####......"},
@@ -219,6 +249,10 @@ TEST(LettersEfFgH, EachGlyphIsTakenByItsOwnRecognisers) {
         {"H: serifs on both tops", serifH({true, true, false, false}, 13), 0, 0, 0, 0, 2},
         {"H: serifs on the right stem's ends", serifH({false, true, false, true}, 9), 0, 0, 0, 0, 2},
         {"H: serifs on the right top and both feet", serifH({false, true, true, true}, 9), 0, 0, 0, 0, 2},
+        {"H: serif on the left top, the right stem leaning out above the crossbar", leaningH(7, false, 2, 0), 0,
+         0, 0, 0, 2},
+        {"H: serifs on both tops and the left foot, the bare right foot kicking left", leaningH(13, true, 0, 10),
+         0, 0, 0, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
