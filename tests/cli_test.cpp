@@ -139,3 +139,36 @@ TEST(Cli, EachFileStartsFromAFreshState) {
     EXPECT_EQ(jsonLines(runCli("--json --list - < " + dir.file("list.txt")).out), after);
     EXPECT_EQ(jsonLines(runCli("--json -l " + dir.file("list.txt")).out), after);
 }
+
+TEST(Cli, ExplainAddsEachRecognisersJournal) {
+    TempDir dir;
+    const std::string ring = fixtures::writeArt(dir, "ring.bmp", kRing);
+    const std::string bar = fixtures::writeArt(dir, "bar.bmp", kBar);
+
+    // A letter without a recogniser is a usage error that names the ones there are.
+    const CliRun unknown = runCli("--explain=o% " + ring, true);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.out.find("no recogniser for '%'"), std::string::npos) << unknown.out;
+
+    // --explain implies --json; on two workers each file gets its own
+    // journal, whose answers are the slots that fired for that file.
+    std::string many;
+    for (int i = 0; i < 6; ++i) many += (i % 2 ? ring : bar) + " ";
+    const std::vector<Json> lines = jsonLines(runCli("--explain -j 2 " + many).out);
+    ASSERT_EQ(lines.size(), 6u);
+    for (const Json& line : lines) {
+        ASSERT_TRUE(line.contains("journal")) << line["file"];
+        EXPECT_FALSE(line["journal"].empty());
+        for (const Json& record : line["journal"]) {
+            const std::string letter = record["letter"];
+            EXPECT_EQ(record["answer"] != 0, line["fired"].contains(letter)) << line["file"] << " " << letter;
+            EXPECT_TRUE(record["steps"].is_array());
+        }
+    }
+
+    const std::vector<Json> onlyO = jsonLines(runCli("--explain=o " + ring).out);
+    ASSERT_EQ(onlyO.size(), 1u);
+    ASSERT_EQ(onlyO[0]["journal"].size(), 1u);
+    EXPECT_EQ(onlyO[0]["journal"][0]["letter"], "o");
+    EXPECT_FALSE(onlyO[0]["journal"][0]["steps"].empty());
+}

@@ -31,6 +31,17 @@ bool readList(const std::string& source, std::vector<std::string>& files) {
     return true;
 }
 
+// The letters that have a recogniser, as --print-recognisers lists them.
+std::string recogniserLetters() {
+    const RecogniserTable& table = defaultRecognisers();
+    std::string letters;
+    for (int i = 0; i < table.count; ++i) {
+        letters += table.entries[i].letter;
+        if (table.entries[i].letter == 'k') letters += 'K';
+    }
+    return letters;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +49,8 @@ int main(int argc, char** argv) {
         "Recognise the printed English letter in each 1-bit bitmap file.\n"
         "Prints 'FILE: Recoged: x' or 'FILE: Refause!' per file, or with --json one\n"
         "JSON object per file (JSON Lines) holding the whole recognition state.\n"
+        "--explain adds the journal of the vote to each JSON object (and implies\n"
+        "--json): what every recogniser traced and asked, and its answer.\n"
         "Exit status: 0 when every file loaded, 1 when any file failed to load,\n"
         "2 on a usage error.",
         "quillmark-cli"};
@@ -46,10 +59,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> lists;
     unsigned jobs = 0;
     bool printRecognisers = false;
+    std::string explain;
     app.add_flag("--json", json, "Write one JSON object per file (JSON Lines)");
     app.add_option("-l,--list", lists, "Read more file names from LIST, one per line ('-' = standard input)");
     app.add_option("-j,--jobs", jobs, "Worker threads (default: one per core)")->check(CLI::Range(0u, 1024u));
     app.add_option("files", files, "Bitmap files to recognise");
+    CLI::Option* explainOption = app.add_flag(
+        "--explain{*}", explain,
+        "Add 'journal' to each JSON object: every recogniser's traces, walks, tests and answer "
+        "(implies --json); --explain=LETTERS journals only those recognisers, e.g. --explain=hR");
     app.add_flag("--print-recognisers", printRecognisers,
                  "Print the letters that have a recogniser (K counts with k) and exit");
     try {
@@ -58,15 +76,25 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return e.get_exit_code() == 0 ? code : 2;
     }
+    const std::string known = recogniserLetters();
     if (printRecognisers) {
-        const RecogniserTable& table = defaultRecognisers();
-        std::string letters;
-        for (int i = 0; i < table.count; ++i) {
-            letters += table.entries[i].letter;
-            if (table.entries[i].letter == 'k') letters += 'K';
-        }
-        std::cout << letters << '\n';
+        std::cout << known << '\n';
         return 0;
+    }
+    ReportRequest request;
+    request.json = json;
+    if (explainOption->count() > 0) {
+        request.explain = true;
+        request.json = true;
+        if (explain != "*") {
+            for (const char letter : explain) {
+                if (known.find(letter) != std::string::npos) continue;
+                std::cerr << "quillmark-cli: --explain=" << explain << ": no recogniser for '" << letter
+                          << "' (letters with one: " << known << ")\n";
+                return 2;
+            }
+            request.explainLetters = explain;
+        }
     }
     for (const std::string& list : lists) {
         if (!readList(list, files)) {
@@ -84,7 +112,7 @@ int main(int argc, char** argv) {
     setDiagnosticWriter(writeToStderr);
 
     bool allLoaded = true;
-    recogniseFiles(files, json, jobs, [&](const FileReport& report) {
+    recogniseFiles(files, request, jobs, [&](const FileReport& report) {
         if (report.loadStatus != 0) {
             allLoaded = false;
             std::cerr << report.file << ": ";
@@ -93,7 +121,7 @@ int main(int argc, char** argv) {
             else
                 std::cerr << "cannot open the file\n";
         }
-        if (json)
+        if (request.json)
             std::cout << report.json.dump() << '\n';
         else if (report.loadStatus == 0)
             std::cout << report.file << ": " << report.result << '\n';
