@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "support/fixtures.h"
@@ -171,4 +173,24 @@ TEST(Cli, ExplainAddsEachRecognisersJournal) {
     ASSERT_EQ(onlyO[0]["journal"].size(), 1u);
     EXPECT_EQ(onlyO[0]["journal"][0]["letter"], "o");
     EXPECT_FALSE(onlyO[0]["journal"][0]["steps"].empty());
+}
+
+TEST(Cli, SvgWritesOnePicturePerLoadedFile) {
+    TempDir dir;
+    const std::string ring = fixtures::writeArt(dir, "ring.bmp", kRing);
+    const std::string out = dir.file("pictures/sub");
+    // With --svg, --explain chooses the traces drawn and leaves the plain output.
+    const CliRun run = runCli("--svg " + out + " --explain=o " + ring + " " + dir.file("absent.bmp"));
+    EXPECT_EQ(run.status, 1);
+    const std::string plain = runCli(ring).out;
+    EXPECT_EQ(run.out, plain);
+    std::ifstream picture(out + "/ring.svg");
+    ASSERT_TRUE(picture.good());
+    const std::string text((std::istreambuf_iterator<char>(picture)), std::istreambuf_iterator<char>());
+    const std::string result = plain.substr(plain.find(": ") + 2, plain.size() - plain.find(": ") - 3);
+    EXPECT_NE(text.find("ring.bmp — " + result), std::string::npos) << result;
+    EXPECT_FALSE(std::filesystem::exists(out + "/absent.svg"));
+
+    // A directory that cannot be made is a usage error.
+    EXPECT_EQ(runCli("--svg " + ring + "/x " + ring).status, 2);
 }

@@ -1,5 +1,6 @@
 // quillmark-cli: recognise letters in 1-bit bitmap files from the command line.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
         "Prints 'FILE: Recoged: x' or 'FILE: Refause!' per file, or with --json one\n"
         "JSON object per file (JSON Lines) holding the whole recognition state.\n"
         "--explain adds the journal of the vote to each JSON object (and implies\n"
-        "--json): what every recogniser traced and asked, and its answer.\n"
+        "--json unless --svg is given): what every recogniser traced and asked.\n"
+        "--svg DIR writes a picture of each recognition to DIR/<name>.svg.\n"
         "Exit status: 0 when every file loaded, 1 when any file failed to load,\n"
         "2 on a usage error.",
         "quillmark-cli"};
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     unsigned jobs = 0;
     bool printRecognisers = false;
     std::string explain;
+    std::string svgDir;
     app.add_flag("--json", json, "Write one JSON object per file (JSON Lines)");
     app.add_option("-l,--list", lists, "Read more file names from LIST, one per line ('-' = standard input)");
     app.add_option("-j,--jobs", jobs, "Worker threads (default: one per core)")->check(CLI::Range(0u, 1024u));
@@ -67,7 +70,13 @@ int main(int argc, char** argv) {
     CLI::Option* explainOption = app.add_flag(
         "--explain{*}", explain,
         "Add 'journal' to each JSON object: every recogniser's traces, walks, tests and answer "
-        "(implies --json); --explain=LETTERS journals only those recognisers, e.g. --explain=hR");
+        "(implies --json unless --svg is given, where it draws their traces); --explain=LETTERS "
+        "journals only those recognisers, e.g. --explain=hR");
+    app.add_option("--svg", svgDir,
+                   "Write a picture of each recognition to DIR/<name>.svg (name: the file name without "
+                   "its extension): glyph, skeleton, feature points, holes, spurs, zones; with --explain "
+                   "also the traces")
+        ->type_name("DIR");
     app.add_flag("--print-recognisers", printRecognisers,
                  "Print the letters that have a recogniser (K counts with k) and exit");
     try {
@@ -85,7 +94,7 @@ int main(int argc, char** argv) {
     request.json = json;
     if (explainOption->count() > 0) {
         request.explain = true;
-        request.json = true;
+        if (svgDir.empty()) request.json = true;
         if (explain != "*") {
             for (const char letter : explain) {
                 if (known.find(letter) != std::string::npos) continue;
@@ -106,12 +115,22 @@ int main(int argc, char** argv) {
         std::cerr << "quillmark-cli: no input files (see --help)\n";
         return 2;
     }
+    if (!svgDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(svgDir, error);
+        if (error || !std::filesystem::is_directory(svgDir)) {
+            std::cerr << "quillmark-cli: cannot create the directory '" << svgDir << "'\n";
+            return 2;
+        }
+        request.svg = true;
+    }
 
     // Standard output carries the results; the junction clean-up's diagnostic
     // line goes to standard error so that it never breaks the JSON Lines.
     setDiagnosticWriter(writeToStderr);
 
     bool allLoaded = true;
+    bool pictureFailed = false;
     recogniseFiles(files, request, jobs, [&](const FileReport& report) {
         if (report.loadStatus != 0) {
             allLoaded = false;
@@ -121,11 +140,21 @@ int main(int argc, char** argv) {
             else
                 std::cerr << "cannot open the file\n";
         }
+        if (!report.svg.empty()) {
+            const std::filesystem::path picture =
+                std::filesystem::path(svgDir) / std::filesystem::path(report.file).stem().concat(".svg");
+            std::ofstream out(picture, std::ios::binary);
+            out << report.svg;
+            if (!out.good()) {
+                std::cerr << "quillmark-cli: cannot write " << picture.string() << '\n';
+                pictureFailed = true;
+            }
+        }
         if (request.json)
             std::cout << report.json.dump() << '\n';
         else if (report.loadStatus == 0)
             std::cout << report.file << ": " << report.result << '\n';
     });
     std::cout.flush();
-    return allLoaded ? 0 : 1;
+    return allLoaded && !pictureFailed ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "picture/svg.h"
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 
@@ -218,6 +219,10 @@ FileReport recogniseFileReport(const std::string& path, const ReportRequest& req
     }
     report.message = shell.message;
     report.result = shell.result;
+    if (request.svg && report.loadStatus == 0) {
+        const std::string title = path.substr(path.find_last_of('/') + 1);
+        report.svg = recognitionSvg({title, report.result}, request.explain ? &report.journal : nullptr);
+    }
     if (request.json) {
         report.json = stateToJson(path, report.loadStatus, report.message, report.result);
         // A file that did not load never reached the vote: no journal.

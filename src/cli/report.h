@@ -15,6 +15,7 @@ struct FileReport {
     std::string result;   // "Recoged: x" or "Refause!"; empty when the file did not load
     nlohmann::ordered_json json;  // the whole state under its names (filled when asked for)
     std::vector<journal::RecogniserRecord> journal;  // the vote's journal (when asked for)
+    std::string svg;  // the picture (when asked for and the file loaded)
 };
 
 // What to capture besides the result.
@@ -22,6 +23,7 @@ struct ReportRequest {
     bool json = false;           // the state as the JSON output defines it
     bool explain = false;        // the journal of the vote (added to the JSON as "journal")
     std::string explainLetters;  // journal only these recognisers' slot letters; empty: all
+    bool svg = false;            // the picture of the recognition (with the journal's traces)
 };
 
 // Recognise one file from a freshly zeroed recognition state (of the calling
