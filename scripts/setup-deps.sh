@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build python3 pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libfreetype-dev
+  libcli11-dev nlohmann-json3-dev libfreetype-dev libexpat1-dev
   qt6-base-dev qt6-svg-dev
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   xvfb xauth

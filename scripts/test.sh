@@ -3,7 +3,8 @@
 # the core and command line again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. When reference glyphs lie beside the checkout
 # (../shared/glyphs/*/expected.jsonl), compare the command line's output with
-# them; any difference fails the run.
+# them, and check that the journal of the vote (--explain) changes none of
+# it; any difference fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-deps.sh"
@@ -26,5 +27,6 @@ if [ -d "$glyphs" ]; then
   for expected in "$glyphs"/*/expected.jsonl; do
     [ -f "$expected" ] || continue
     python3 "$root/scripts/check-glyphs.py" "$root/build/quillmark-cli" "$(dirname "$expected")" --show 2
+    python3 "$root/scripts/check-explain.py" "$root/build/quillmark-cli" "$(dirname "$expected")"
   done
 fi

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "support/fixtures.h"
@@ -138,4 +140,57 @@ TEST(Cli, EachFileStartsFromAFreshState) {
     }
     EXPECT_EQ(jsonLines(runCli("--json --list - < " + dir.file("list.txt")).out), after);
     EXPECT_EQ(jsonLines(runCli("--json -l " + dir.file("list.txt")).out), after);
+}
+
+TEST(Cli, ExplainAddsEachRecognisersJournal) {
+    TempDir dir;
+    const std::string ring = fixtures::writeArt(dir, "ring.bmp", kRing);
+    const std::string bar = fixtures::writeArt(dir, "bar.bmp", kBar);
+
+    // A letter without a recogniser is a usage error that names the ones there are.
+    const CliRun unknown = runCli("--explain=o% " + ring, true);
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.out.find("no recogniser for '%'"), std::string::npos) << unknown.out;
+
+    // --explain implies --json; on two workers each file gets its own
+    // journal, whose answers are the slots that fired for that file.
+    std::string many;
+    for (int i = 0; i < 6; ++i) many += (i % 2 ? ring : bar) + " ";
+    const std::vector<Json> lines = jsonLines(runCli("--explain -j 2 " + many).out);
+    ASSERT_EQ(lines.size(), 6u);
+    for (const Json& line : lines) {
+        ASSERT_TRUE(line.contains("journal")) << line["file"];
+        EXPECT_FALSE(line["journal"].empty());
+        for (const Json& record : line["journal"]) {
+            const std::string letter = record["letter"];
+            EXPECT_EQ(record["answer"] != 0, line["fired"].contains(letter)) << line["file"] << " " << letter;
+            EXPECT_TRUE(record["steps"].is_array());
+        }
+    }
+
+    const std::vector<Json> onlyO = jsonLines(runCli("--explain=o " + ring).out);
+    ASSERT_EQ(onlyO.size(), 1u);
+    ASSERT_EQ(onlyO[0]["journal"].size(), 1u);
+    EXPECT_EQ(onlyO[0]["journal"][0]["letter"], "o");
+    EXPECT_FALSE(onlyO[0]["journal"][0]["steps"].empty());
+}
+
+TEST(Cli, SvgWritesOnePicturePerLoadedFile) {
+    TempDir dir;
+    const std::string ring = fixtures::writeArt(dir, "ring.bmp", kRing);
+    const std::string out = dir.file("pictures/sub");
+    // With --svg, --explain chooses the traces drawn and leaves the plain output.
+    const CliRun run = runCli("--svg " + out + " --explain=o " + ring + " " + dir.file("absent.bmp"));
+    EXPECT_EQ(run.status, 1);
+    const std::string plain = runCli(ring).out;
+    EXPECT_EQ(run.out, plain);
+    std::ifstream picture(out + "/ring.svg");
+    ASSERT_TRUE(picture.good());
+    const std::string text((std::istreambuf_iterator<char>(picture)), std::istreambuf_iterator<char>());
+    const std::string result = plain.substr(plain.find(": ") + 2, plain.size() - plain.find(": ") - 3);
+    EXPECT_NE(text.find("ring.bmp — " + result), std::string::npos) << result;
+    EXPECT_FALSE(std::filesystem::exists(out + "/absent.svg"));
+
+    // A directory that cannot be made is a usage error.
+    EXPECT_EQ(runCli("--svg " + ring + "/x " + ring).status, 2);
 }

@@ -15,6 +15,9 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QSvgRenderer>
+#include <QtSvgWidgets/QSvgWidget>
 #include <algorithm>
 
 #ifdef Q_OS_WIN
@@ -24,6 +27,7 @@
 #include "app/about_dialog.h"
 #include "app/app_icon.h"
 #include "app/picture_frame.h"
+#include "picture/svg.h"
 #include "recog/state/state.h"
 
 QString fileDialogFilter(const char* filter) {
@@ -104,7 +108,11 @@ MainDialog::MainDialog(QWidget* parent) : QDialog(parent) {
     aboutAction_ = new QAction(QStringLiteral("&About Quillmark..."), this);
     aboutAction_->setObjectName(QStringLiteral("aboutAction"));
     connect(aboutAction_, &QAction::triggered, this, &MainDialog::showAbout);
-    addActions({separator, aboutAction_});
+    skeletonAction_ = new QAction(QStringLiteral("Show &Skeleton..."), this);
+    skeletonAction_->setObjectName(QStringLiteral("skeletonAction"));
+    skeletonAction_->setEnabled(false);
+    connect(skeletonAction_, &QAction::triggered, this, &MainDialog::showSkeleton);
+    addActions({separator, aboutAction_, skeletonAction_});
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
 #ifdef Q_OS_WIN
@@ -150,6 +158,7 @@ void MainDialog::run(std::optional<QString> path) {
 bool MainDialog::chooseBmpFile(const char* filter, const std::string& initialDirectory, std::string& fileName) {
     fileName.clear();
     if (givenPath_) {
+        lastFile_ = *givenPath_;
         fileName = toLocalPath(*givenPath_);
         return true;
     }
@@ -161,6 +170,7 @@ bool MainDialog::chooseBmpFile(const char* filter, const std::string& initialDir
     const bool ok = chooser_ && chooser_(fileDialogFilter(filter), start, chosen);
     QDir::setCurrent(current);
     fileName = toLocalPath(chosen);
+    lastFile_ = chosen;
     return ok && !chosen.isEmpty();
 }
 
@@ -182,10 +192,30 @@ void MainDialog::drawRaster() {
     picture_->showGlyph(glyph);
 }
 
-void MainDialog::showResult(const char* text) { result_->setText(QString::fromLocal8Bit(text)); }
+void MainDialog::showResult(const char* text) {
+    result_->setText(QString::fromLocal8Bit(text));
+    // The result ends a recognition: keep its picture while the state is fresh.
+    const std::string svg = recognitionSvg({QFileInfo(lastFile_).fileName().toStdString(), text});
+    lastPicture_ = QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+    skeletonAction_->setEnabled(true);
+}
 
 void MainDialog::showMessage(const char* text, const char* caption) {
     if (sink_) sink_(QString::fromLocal8Bit(text), QString::fromLocal8Bit(caption));
+}
+
+void MainDialog::showSkeleton() {
+    if (lastPicture_.isEmpty()) return;
+    QDialog window(this);
+    window.setWindowTitle(QStringLiteral("Skeleton"));
+    auto* picture = new QSvgWidget(&window);
+    picture->setObjectName(QStringLiteral("skeletonPicture"));
+    picture->load(lastPicture_);
+    picture->setFixedSize(picture->renderer()->defaultSize());
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture);
+    window.exec();
 }
 
 void MainDialog::showAbout() {

@@ -54,6 +54,7 @@ public:
     PictureFrame* pictureFrame() const { return picture_; }
     QString resultText() const;
     QAction* aboutAction() const { return aboutAction_; }
+    QAction* skeletonAction() const { return skeletonAction_; }
 
     // RecognitionShell.
     bool chooseBmpFile(const char* filter, const std::string& initialDirectory, std::string& fileName) override;
@@ -67,6 +68,8 @@ public slots:
     // One recognition of a given file, as when it is dropped on the dialog.
     void recogniseFile(const QString& path);
     void showAbout();
+    // The picture of the last recognition (as quillmark-cli --svg draws it).
+    void showSkeleton();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -86,6 +89,9 @@ private:
     QPushButton* select_ = nullptr;
     QLabel* result_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* skeletonAction_ = nullptr;  // enabled once a glyph has been recognised
+    QString lastFile_;                   // the file of the run under way
+    QByteArray lastPicture_;             // the SVG of the last recognition
     FileChooser chooser_;
     MessageSink sink_;
     std::optional<QString> givenPath_;  // answers the file question of a drop

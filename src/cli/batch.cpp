@@ -7,12 +7,12 @@
 #include <optional>
 #include <thread>
 
-void recogniseFiles(const std::vector<std::string>& files, bool withJson, unsigned jobs,
+void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& request, unsigned jobs,
                     const std::function<void(const FileReport&)>& emit) {
     if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
     jobs = static_cast<unsigned>(std::min<size_t>(jobs, std::max<size_t>(files.size(), 1)));
     if (jobs <= 1) {
-        for (const std::string& file : files) emit(recogniseFileReport(file, withJson));
+        for (const std::string& file : files) emit(recogniseFileReport(file, request));
         return;
     }
 
@@ -32,7 +32,7 @@ void recogniseFiles(const std::vector<std::string>& files, bool withJson, unsign
                 std::unique_lock lock(mutex);
                 ready.wait(lock, [&] { return i < emitted + window; });
             }
-            FileReport report = recogniseFileReport(files[i], withJson);
+            FileReport report = recogniseFileReport(files[i], request);
             std::lock_guard lock(mutex);
             done[i] = std::move(report);
             ready.notify_all();

@@ -10,5 +10,5 @@
 // Recognise every file with up to `jobs` worker threads (0 = one per core).
 // `emit` is called on the calling thread, in the order of `files`, as soon as
 // a report and all reports before it are ready.
-void recogniseFiles(const std::vector<std::string>& files, bool withJson, unsigned jobs,
+void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& request, unsigned jobs,
                     const std::function<void(const FileReport&)>& emit);

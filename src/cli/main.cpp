@@ -1,5 +1,6 @@
 // quillmark-cli: recognise letters in 1-bit bitmap files from the command line.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -31,6 +32,17 @@ bool readList(const std::string& source, std::vector<std::string>& files) {
     return true;
 }
 
+// The letters that have a recogniser, as --print-recognisers lists them.
+std::string recogniserLetters() {
+    const RecogniserTable& table = defaultRecognisers();
+    std::string letters;
+    for (int i = 0; i < table.count; ++i) {
+        letters += table.entries[i].letter;
+        if (table.entries[i].letter == 'k') letters += 'K';
+    }
+    return letters;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,6 +50,9 @@ int main(int argc, char** argv) {
         "Recognise the printed English letter in each 1-bit bitmap file.\n"
         "Prints 'FILE: Recoged: x' or 'FILE: Refause!' per file, or with --json one\n"
         "JSON object per file (JSON Lines) holding the whole recognition state.\n"
+        "--explain adds the journal of the vote to each JSON object (and implies\n"
+        "--json unless --svg is given): what every recogniser traced and asked.\n"
+        "--svg DIR writes a picture of each recognition to DIR/<name>.svg.\n"
         "Exit status: 0 when every file loaded, 1 when any file failed to load,\n"
         "2 on a usage error.",
         "quillmark-cli"};
@@ -46,10 +61,22 @@ int main(int argc, char** argv) {
     std::vector<std::string> lists;
     unsigned jobs = 0;
     bool printRecognisers = false;
+    std::string explain;
+    std::string svgDir;
     app.add_flag("--json", json, "Write one JSON object per file (JSON Lines)");
     app.add_option("-l,--list", lists, "Read more file names from LIST, one per line ('-' = standard input)");
     app.add_option("-j,--jobs", jobs, "Worker threads (default: one per core)")->check(CLI::Range(0u, 1024u));
     app.add_option("files", files, "Bitmap files to recognise");
+    CLI::Option* explainOption = app.add_flag(
+        "--explain{*}", explain,
+        "Add 'journal' to each JSON object: every recogniser's traces, walks, tests and answer "
+        "(implies --json unless --svg is given, where it draws their traces); --explain=LETTERS "
+        "journals only those recognisers, e.g. --explain=hR");
+    app.add_option("--svg", svgDir,
+                   "Write a picture of each recognition to DIR/<name>.svg (name: the file name without "
+                   "its extension): glyph, skeleton, feature points, holes, spurs, zones; with --explain "
+                   "also the traces")
+        ->type_name("DIR");
     app.add_flag("--print-recognisers", printRecognisers,
                  "Print the letters that have a recogniser (K counts with k) and exit");
     try {
@@ -58,15 +85,25 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return e.get_exit_code() == 0 ? code : 2;
     }
+    const std::string known = recogniserLetters();
     if (printRecognisers) {
-        const RecogniserTable& table = defaultRecognisers();
-        std::string letters;
-        for (int i = 0; i < table.count; ++i) {
-            letters += table.entries[i].letter;
-            if (table.entries[i].letter == 'k') letters += 'K';
-        }
-        std::cout << letters << '\n';
+        std::cout << known << '\n';
         return 0;
+    }
+    ReportRequest request;
+    request.json = json;
+    if (explainOption->count() > 0) {
+        request.explain = true;
+        if (svgDir.empty()) request.json = true;
+        if (explain != "*") {
+            for (const char letter : explain) {
+                if (known.find(letter) != std::string::npos) continue;
+                std::cerr << "quillmark-cli: --explain=" << explain << ": no recogniser for '" << letter
+                          << "' (letters with one: " << known << ")\n";
+                return 2;
+            }
+            request.explainLetters = explain;
+        }
     }
     for (const std::string& list : lists) {
         if (!readList(list, files)) {
@@ -78,13 +115,23 @@ int main(int argc, char** argv) {
         std::cerr << "quillmark-cli: no input files (see --help)\n";
         return 2;
     }
+    if (!svgDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(svgDir, error);
+        if (error || !std::filesystem::is_directory(svgDir)) {
+            std::cerr << "quillmark-cli: cannot create the directory '" << svgDir << "'\n";
+            return 2;
+        }
+        request.svg = true;
+    }
 
     // Standard output carries the results; the junction clean-up's diagnostic
     // line goes to standard error so that it never breaks the JSON Lines.
     setDiagnosticWriter(writeToStderr);
 
     bool allLoaded = true;
-    recogniseFiles(files, json, jobs, [&](const FileReport& report) {
+    bool pictureFailed = false;
+    recogniseFiles(files, request, jobs, [&](const FileReport& report) {
         if (report.loadStatus != 0) {
             allLoaded = false;
             std::cerr << report.file << ": ";
@@ -93,11 +140,21 @@ int main(int argc, char** argv) {
             else
                 std::cerr << "cannot open the file\n";
         }
-        if (json)
+        if (!report.svg.empty()) {
+            const std::filesystem::path picture =
+                std::filesystem::path(svgDir) / std::filesystem::path(report.file).stem().concat(".svg");
+            std::ofstream out(picture, std::ios::binary);
+            out << report.svg;
+            if (!out.good()) {
+                std::cerr << "quillmark-cli: cannot write " << picture.string() << '\n';
+                pictureFailed = true;
+            }
+        }
+        if (request.json)
             std::cout << report.json.dump() << '\n';
         else if (report.loadStatus == 0)
             std::cout << report.file << ": " << report.result << '\n';
     });
     std::cout.flush();
-    return allLoaded ? 0 : 1;
+    return allLoaded && !pictureFailed ? 0 : 1;
 }

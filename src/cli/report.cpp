@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "picture/svg.h"
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 
@@ -45,6 +46,69 @@ Json rasterRows(const Raster& raster) {
         for (int c = 1; c <= g.ImageWidth; ++c)
             if (raster[r][c] != 0) row[static_cast<size_t>(c - 1)] = '#';
         out.push_back(row);
+    }
+    return out;
+}
+
+Json point(const journal::Point& p) { return Json::array({p.x, p.y}); }
+
+Json pathJson(const std::vector<journal::Point>& path) {
+    Json out = Json::array();
+    for (const journal::Point& p : path) out.push_back(point(p));
+    return out;
+}
+
+Json traceJson(const journal::Trace& t) {
+    Json out;
+    out["number"] = t.number;
+    out["from"] = point(t.from);
+    out["to"] = point(t.to);
+    out["ok"] = t.ok;
+    out["TraceCount"] = t.traceCount;
+    out["path"] = pathJson(t.path);
+    out["ChordLength"] = t.chordLength;
+    out["ChordDirection"] = t.chordDirection;
+    out["ChordSlope"] = floatValue(t.chordSlope);
+    // A failed trace leaves the ratio of an earlier one behind: not its own.
+    out["TraceLengthRatio"] = t.ok ? floatValue(t.traceLengthRatio) : Json(nullptr);
+    Json readings = Json::array();
+    for (const journal::Reading& r : t.readings)
+        readings.push_back({{"name", r.name}, {"argument", r.argument}, {"answer", r.answer}});
+    out["readings"] = readings;
+    return out;
+}
+
+Json stepJson(const journal::Step& step) {
+    Json out;
+    switch (step.kind) {
+        case journal::StepKind::Trace:
+            out["step"] = "trace";
+            out.update(traceJson(step.trace));
+            break;
+        case journal::StepKind::ForkTrace:
+            out["step"] = "forkTrace";
+            out["forks"] = {step.forkA, step.forkB};
+            out["forkPoints"] = {point(step.forkAAt), point(step.forkBAt)};
+            out["joined"] = step.joined;
+            out["trace"] = step.hasTrace ? traceJson(step.trace) : Json(nullptr);
+            break;
+        case journal::StepKind::Walk:
+            out["step"] = "walk";
+            out["endPoint"] = step.endPoint;
+            out["WalkCount"] = step.path.size();
+            out["path"] = pathJson(step.path);
+            break;
+        case journal::StepKind::Call:
+            out["step"] = "call";
+            out["name"] = step.name;
+            out["arguments"] = step.arguments;
+            if (step.answerKind == journal::AnswerKind::Real)
+                out["answer"] = std::isfinite(step.real) ? Json(step.real) : Json(nullptr);
+            else if (step.answerKind == journal::AnswerKind::List)
+                out["answer"] = step.list;
+            else
+                out["answer"] = step.answer;
+            break;
     }
     return out;
 }
@@ -124,14 +188,45 @@ Json stateToJson(const std::string& path, int loadStatus, const std::string& mes
     return j;
 }
 
+Json journalToJson(const std::vector<journal::RecogniserRecord>& records) {
+    Json out = Json::array();
+    for (const journal::RecogniserRecord& record : records) {
+        Json steps = Json::array();
+        for (const journal::Step& step : record.steps) steps.push_back(stepJson(step));
+        out.push_back({{"letter", std::string(1, record.letter)}, {"answer", record.answer}, {"steps", steps}});
+    }
+    return out;
+}
+
 FileReport recogniseFileReport(const std::string& path, bool withJson) {
+    ReportRequest request;
+    request.json = withJson;
+    return recogniseFileReport(path, request);
+}
+
+FileReport recogniseFileReport(const std::string& path, const ReportRequest& request) {
     resetRecognitionStateFast();
     CapturingShell shell;
     FileReport report;
     report.file = path;
-    report.loadStatus = recogniseFile(path.c_str(), &shell);
+    if (request.explain) {
+        journal::Journal journal(request.explainLetters);
+        journal::Recording recording(journal);
+        report.loadStatus = recogniseFile(path.c_str(), &shell);
+        report.journal = journal.records();
+    } else {
+        report.loadStatus = recogniseFile(path.c_str(), &shell);
+    }
     report.message = shell.message;
     report.result = shell.result;
-    if (withJson) report.json = stateToJson(path, report.loadStatus, report.message, report.result);
+    if (request.svg && report.loadStatus == 0) {
+        const std::string title = path.substr(path.find_last_of('/') + 1);
+        report.svg = recognitionSvg({title, report.result}, request.explain ? &report.journal : nullptr);
+    }
+    if (request.json) {
+        report.json = stateToJson(path, report.loadStatus, report.message, report.result);
+        // A file that did not load never reached the vote: no journal.
+        if (request.explain && report.loadStatus == 0) report.json["journal"] = journalToJson(report.journal);
+    }
     return report;
 }

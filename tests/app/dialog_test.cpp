@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QSvgRenderer>
+#include <QtSvgWidgets/QSvgWidget>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -114,6 +116,7 @@ private slots:
     void glyphIsClippedToTheFrame();
     void keysCloseTheDialog();
     void aboutEntryOpensTheBox();
+    void skeletonEntryShowsTheLastRecognition();
     void droppedBitmapIsRecognised();
 
 private:
@@ -308,6 +311,29 @@ void DialogTest::keysCloseTheDialog() {
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
+}
+
+void DialogTest::skeletonEntryShowsTheLastRecognition() {
+    MainDialog dialog;
+    const QList<QAction*> actions = dialog.actions();
+    QCOMPARE(actions.indexOf(dialog.skeletonAction()), actions.indexOf(dialog.aboutAction()) + 1);
+    QCOMPARE(dialog.skeletonAction()->text(), QStringLiteral("Show &Skeleton..."));
+    QVERIFY(!dialog.skeletonAction()->isEnabled());
+
+    dialog.setMessageSink([](const QString&, const QString&) {});
+    dialog.recogniseFile(glyphPath_);
+    QVERIFY(dialog.skeletonAction()->isEnabled());
+
+    bool shown = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window) return;
+        auto* picture = window->findChild<QSvgWidget*>("skeletonPicture");
+        shown = picture && picture->renderer()->isValid() && picture->width() > 100;
+        window->close();
+    });
+    dialog.skeletonAction()->trigger();
+    QVERIFY(shown);
 }
 
 void DialogTest::aboutEntryOpensTheBox() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "recog/journal/journal.h"
 #include "recog/state/state.h"
 
 namespace {
@@ -91,7 +92,18 @@ int longestSteadyStretch(const int8_t (&margin)[Raster::Size]) {
 
 }  // namespace
 
-int32_t rightColumnGapTest() {
+// Each test is defined through PROFILE_TEST: its body runs as written, and
+// when a journal is recording the answer is noted there under the test's name.
+#define PROFILE_TEST(name)                            \
+    static int32_t name##Body();                      \
+    int32_t name() {                                  \
+        const int32_t answer = name##Body();          \
+        QUILLMARK_JOURNAL(called(#name, {}, answer)); \
+        return answer;                                \
+    }                                                 \
+    static int32_t name##Body()
+
+PROFILE_TEST(rightColumnGapTest) {
     if (countOver(1, W(), [](int x) { return columnWideRuns(x) == 3; }) > 2) return 0;
     for (int x = W() - 1; x >= W() / 2 + 2; --x) {
         if (columnWideRuns(x) != 2) continue;
@@ -106,7 +118,7 @@ int32_t rightColumnGapTest() {
     return 1;
 }
 
-int32_t topBarShapeTest() {
+PROFILE_TEST(topBarShapeTest) {
     const bool openBelowLeftEdge = bottomMargin(1) > (3 * H()) / 5;
 
     // The widest one-run row of the upper half, the lower one on a tie.
@@ -120,7 +132,7 @@ int32_t topBarShapeTest() {
     return (openBelowLeftEdge + wideBarBelowTop + emptyAboveMiddle) >= 2 ? 1 : 0;
 }
 
-int32_t leftStemTest() {
+PROFILE_TEST(leftStemTest) {
     const bool fullLeftColumn =
         countOver(1, W() / 3, [](int x) { return columnRuns(x) == 1 && columnInk(x) > H() - 3; }) > 0;
     const bool leftEdgeBusy = columnWideRuns(2) > 1 || columnWideRuns(3) > 1 || leftMargin(2) < 2 ||
@@ -128,13 +140,13 @@ int32_t leftStemTest() {
     return (fullLeftColumn && leftEdgeBusy) ? 0 : 1;
 }
 
-int32_t fewBusyRowsTest() { return busyRows(3, H() - 2, 3) <= 2 ? 1 : 0; }
+PROFILE_TEST(fewBusyRowsTest) { return busyRows(3, H() - 2, 3) <= 2 ? 1 : 0; }
 
-int32_t busyUpperRowsTest() { return busyRows(3, H() - H() / 5, 3) > 2 ? 1 : 0; }
+PROFILE_TEST(busyUpperRowsTest) { return busyRows(3, H() - H() / 5, 3) > 2 ? 1 : 0; }
 
-int32_t fewBusyLowerRowsTest() { return busyRows(H() / 5 + 1, H() - 2, 3) <= 2 ? 1 : 0; }
+PROFILE_TEST(fewBusyLowerRowsTest) { return busyRows(H() / 5 + 1, H() - 2, 3) <= 2 ? 1 : 0; }
 
-int32_t rightFullColumnTest() {
+PROFILE_TEST(rightFullColumnTest) {
     const int32_t fewCrowdedRows = busyRows(3, H() - 2, 4) <= 2 ? 1 : 0;
     int F = W();
     while (F >= W() / 2 + 2 && !(columnInk(F) > H() - 4)) --F;
@@ -143,40 +155,40 @@ int32_t rightFullColumnTest() {
     return openBelow > 1 ? 0 : fewCrowdedRows;
 }
 
-int32_t rightSideOpenTest() {
+PROFILE_TEST(rightSideOpenTest) {
     const bool fullRightColumn = countOver(W() / 2 + 1, W(), [](int x) { return columnInk(x) > (5 * H()) / 6; }) > 0;
     return (rightMargin(H()) > W() / 4 && !fullRightColumn) ? 1 : 0;
 }
 
-int32_t straightSideTest() {
+PROFILE_TEST(straightSideTest) {
     const int longest = std::max(longestSteadyStretch(g.LeftMargin), longestSteadyStretch(g.RightMargin));
     return longest > H() / 2 ? 1 : 0;
 }
 
-int32_t fewFullLeftColumnsTest() {
+PROFILE_TEST(fewFullLeftColumnsTest) {
     return countOver(1, W() / 4, [](int x) { return columnInk(x) > (5 * H()) / 6; }) <= 1 ? 1 : 0;
 }
 
-int32_t bottomRightEmptyTest() {
+PROFILE_TEST(bottomRightEmptyTest) {
     return (bottomMargin(W() - 1) > H() / 2 && bottomMargin(W() - 2) > H() / 2) ? 1 : 0;
 }
 
-int32_t bottomCornersTest() {
+PROFILE_TEST(bottomCornersTest) {
     return (bottomMargin(3) > H() / 2 && bottomMargin(W() - 2) > H() / 2) ? 0 : 1;
 }
 
-int32_t columnRunsTest() {
+PROFILE_TEST(columnRunsTest) {
     if (countOver(1, W() / 2, [](int x) { return columnRuns(x) != 1; }) > 2) return 1;
     return countOver(W() / 2 + 1, W(), [](int x) { return columnRuns(x) == 2; }) >= 3 ? 0 : 1;
 }
 
-int32_t upperTwoRunsOrWideTest() {
+PROFILE_TEST(upperTwoRunsOrWideTest) {
     if (W() < 7) return 0;
     if (static_cast<double>(H()) / W() <= 4.4) return 1;
     return countOver(2, H() / 3, [](int r) { return rowRuns(r) == 2; }) > 0 ? 1 : 0;
 }
 
-int32_t openSideBalanceTest() {
+PROFILE_TEST(openSideBalanceTest) {
     const PointXY& upperEnd = g.EndPoints[0];
     const PointXY& lowerEnd = g.EndPoints[1];
     if (g.BoxBottom == lowerEnd.y) return 1;
@@ -204,13 +216,13 @@ int32_t openSideBalanceTest() {
     return (upperEndLow + fewDoubleColumns + tailsBalanced) >= 2 ? 1 : 0;
 }
 
-int32_t middleRowsCentredTest() {
+PROFILE_TEST(middleRowsCentredTest) {
     const int shifted =
         countOver(H() / 2 - 1, H() / 2 + 3, [](int r) { return rightMargin(r) > leftMargin(r) + W() / 6; });
     return shifted >= 4 ? 0 : 1;
 }
 
-int32_t leftColumnsTest() {
+PROFILE_TEST(leftColumnsTest) {
     const bool fewFullColumns = countOver(2, W() / 2, [](int x) { return columnInk(x) >= H() - 1; }) <= 1;
     int xC = W() / 2 + 1;
     while (xC >= 2 && columnRuns(xC) != 1) --xC;
@@ -219,26 +231,26 @@ int32_t leftColumnsTest() {
     return (fewFullColumns && fewSplitColumns) ? 1 : 0;
 }
 
-int32_t fullRightColumnTest() {
+PROFILE_TEST(fullRightColumnTest) {
     return countOver((2 * W()) / 3 + 1, W(), [](int x) { return columnInk(x) >= H() - 2; }) > 0 ? 1 : 0;
 }
 
-int32_t topRightShapeTest() {
+PROFILE_TEST(topRightShapeTest) {
     if (countOver(2, W() - 1, [](int x) { return columnInk(x) >= H() - 2; }) > (2 * W()) / 3) return 0;
     if (countOver(2, H() / 8, [](int r) { return rowRuns(r) == 2; }) > 1) return 1;
     return rightMargin((2 * H()) / 3 + 1) > 3 ? 1 : 0;
 }
 
-int32_t rightShiftTest() {
+PROFILE_TEST(rightShiftTest) {
     if (topMargin(2) > (3 * H()) / 5 && rightMargin(H() - 1) > 1) return 1;
     const int m = (2 * H()) / 3;
     const auto leansRight = [](int r) { return leftMargin(r) - rightMargin(r) > W() / 3; };
     return (leansRight(m + 1) && leansRight(m)) ? 1 : 0;
 }
 
-int32_t topRowRightTest() { return (rowRuns(2) >= 2 && rightMargin(2) < W() / 2) ? 1 : 0; }
+PROFILE_TEST(topRowRightTest) { return (rowRuns(2) >= 2 && rightMargin(2) < W() / 2) ? 1 : 0; }
 
-int32_t rightStemTest() {
+PROFILE_TEST(rightStemTest) {
     const bool fewFullRightColumns =
         countOver((3 * W()) / 4 + 1, W(), [](int x) { return columnInk(x) > H() - 3; }) <= 1;
     if (fewFullRightColumns) return 1;

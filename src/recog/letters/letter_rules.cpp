@@ -1,5 +1,6 @@
 #include "recog/letters/letter_rules.h"
 
+#include "recog/journal/journal.h"
 #include "recog/letters/helpers.h"
 #include "recog/strokes/strokes.h"
 
@@ -47,8 +48,10 @@ double holeAreaRatio() { return holeAreaRatioOf(0); }
 
 double holeAreaRatioOf(int32_t k) {
     const int32_t boxArea = g.BoxWidth * g.BoxHeight;
-    if (boxArea <= 0) return 0.0;  // no skeleton: no hole can fill it
-    return static_cast<double>(g.Holes[k].area) / static_cast<double>(boxArea);
+    // No skeleton: no hole can fill it.
+    const double ratio = boxArea <= 0 ? 0.0 : static_cast<double>(g.Holes[k].area) / static_cast<double>(boxArea);
+    QUILLMARK_JOURNAL(calledReal("holeAreaRatioOf", {k}, ratio));
+    return ratio;
 }
 
 bool isOneOf(int32_t v, std::initializer_list<int32_t> values) {
@@ -62,7 +65,9 @@ bool leftIsFirst(const PointXY& first, const PointXY& second, bool firstOnTie) {
     return firstOnTie;
 }
 
-bool ringFillsBox() {
+namespace {
+
+bool ringFillsBoxBody() {
     const HoleRecord& hole = g.Holes[0];
     if (hole.top > g.BoxTop + 1) return false;
     if (hole.bottom < g.BoxBottom - 1) return false;
@@ -72,18 +77,29 @@ bool ringFillsBox() {
     return leftStemTest() == 1;
 }
 
+}  // namespace
+
+bool ringFillsBox() {
+    const bool fills = ringFillsBoxBody();
+    QUILLMARK_JOURNAL(called("ringFillsBox", {}, fills));
+    return fills;
+}
+
+// The journal gets a stroke test's verdict after the trace and its readings.
 bool traceFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> shapes,
                std::initializer_list<int32_t> quadrants) {
     Stroke st;
-    if (!traceShape(p, q, st)) return false;
-    return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
+    const bool fits = traceShape(p, q, st) && isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
+    QUILLMARK_JOURNAL(called("traceFits", {p.x, p.y, q.x, q.y}, fits));
+    return fits;
 }
 
 bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
                    std::initializer_list<int32_t> quadrants) {
     Stroke st;
-    if (!forkTraceShape(a, b, st)) return false;
-    return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
+    const bool fits = forkTraceShape(a, b, st) && isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
+    QUILLMARK_JOURNAL(called("forkTraceFits", {a, b}, fits));
+    return fits;
 }
 
 LeftRight endsLeftRight(int32_t i, int32_t j) {

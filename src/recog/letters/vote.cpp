@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "recog/journal/journal.h"
 #include "recog/state/state.h"
 
 // The recognisers that exist, in the order they run (registry.cpp).
@@ -35,7 +36,9 @@ bool sizeGateRefuses() {
 void runRecognisers(const RecogniserTable& table) {
     for (int i = 0; i < table.count; ++i) {
         const RecogniserEntry& entry = table.entries[i];
+        QUILLMARK_JOURNAL(recogniserBegins(entry.letter));
         const int32_t answer = entry.recognise();
+        QUILLMARK_JOURNAL(recogniserEnds(answer));
         // The recogniser for k answers 1 for the small letter and 2 for the
         // capital; its capital answer moves to the slot of K.
         if (entry.letter == 'k' && answer == 2) {
@@ -124,6 +127,7 @@ int32_t breakTie() {
 int32_t voteLetter() {
     std::fill(std::begin(g.LetterSlots), std::end(g.LetterSlots), 0);
     g.VoteGated = 0;
+    QUILLMARK_JOURNAL(voteBegins());
     if (sizeGateRefuses()) {
         g.VoteGated = 1;
         g.candidateCount = 0;

@@ -2,6 +2,7 @@
 // the trace's first or last point.
 #include <algorithm>
 
+#include "recog/journal/journal.h"
 #include "recog/state/state.h"
 #include "recog/strokes/strokes.h"
 
@@ -54,9 +55,7 @@ int32_t quadrantOf(int p, int s) {
     return g.PathRow[p] > g.PathRow[s] ? 3 : 2;
 }
 
-}  // namespace
-
-int32_t isStraightTrace(int32_t tolerance) {
+int32_t isStraightTraceBody(int32_t tolerance) {
     const int n = g.TraceCount, unit = g.Unit, length = g.ChordLength, crossings = g.CrossingCount;
     const int largest = largestDistance(0, n);
     if (largest > 3) return 0;
@@ -82,8 +81,8 @@ int32_t isStraightTrace(int32_t tolerance) {
     return largest <= std::max(tolerance, 1) ? 1 : 0;
 }
 
-int32_t classifyTrace(int32_t tolerance) {
-    if (isStraightTrace(tolerance) == 1) return 0;
+int32_t classifyTraceBody(int32_t tolerance) {
+    if (isStraightTraceBody(tolerance) == 1) return 0;
 
     const int n = g.TraceCount, unit = g.Unit, length = g.ChordLength;
     const int direction = g.ChordDirection;
@@ -189,16 +188,38 @@ B:
     return a13 < a3 ? 1 : 2;
 }
 
+}  // namespace
+
+// The public entry points: the work above, then a reading in the journal
+// when one is recording.
+int32_t isStraightTrace(int32_t tolerance) {
+    const int32_t answer = isStraightTraceBody(tolerance);
+    QUILLMARK_JOURNAL(read("isStraightTrace", tolerance, answer));
+    return answer;
+}
+
+int32_t classifyTrace(int32_t tolerance) {
+    const int32_t answer = classifyTraceBody(tolerance);
+    QUILLMARK_JOURNAL(read("classifyTrace", tolerance, answer));
+    return answer;
+}
+
 int32_t quadrantFromStart(int32_t i) {
+    const int32_t asked = i;
     i = std::min(i, g.TraceCount - 1);
     if (i <= 0) i = 1;
-    return quadrantOf(i, 0);
+    const int32_t answer = quadrantOf(i, 0);
+    QUILLMARK_JOURNAL(read("quadrantFromStart", asked, answer));
+    return answer;
 }
 
 int32_t quadrantFromEnd(int32_t n) {
+    const int32_t asked = n;
     n = std::max(std::min(n, g.TraceCount), 2);
     const int last = std::max(g.TraceCount - 1, 0);
-    return quadrantOf(std::max(g.TraceCount - n, 0), last);
+    const int32_t answer = quadrantOf(std::max(g.TraceCount - n, 0), last);
+    QUILLMARK_JOURNAL(read("quadrantFromEnd", asked, answer));
+    return answer;
 }
 
 int32_t spurQuadrant(int32_t k) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "recog/journal/journal.h"
 #include "recog/preprocess/preprocess.h"
 #include "recog/state/state.h"
 #include "recog/strokes/strokes.h"
@@ -252,7 +253,9 @@ int32_t insideBox(int32_t row, int32_t col) {
     return row >= g.BoxTop && row <= g.BoxBottom && col >= g.BoxLeft && col <= g.BoxRight ? 1 : 0;
 }
 
-int32_t traceStroke(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
+namespace {
+
+int32_t traceStrokeBody(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
     g.ChordLength = roundedDistance(col1, row1, col2, row2);
     g.CrossingCount = 0;
 
@@ -311,7 +314,7 @@ int32_t traceStroke(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
     return 0;
 }
 
-void walkFromEndPoint(int32_t k) {
+void walkFromEndPointBody(int32_t k) {
     if (k < 0 || k >= MaxEndPoints) {
         g.WalkCount = 0;
         return;
@@ -319,7 +322,7 @@ void walkFromEndPoint(int32_t k) {
     walkFrom(g.EndPoints[k].y, g.EndPoints[k].x, false);
 }
 
-int32_t traceForkToFork(int32_t a, int32_t b) {
+int32_t traceForkToForkBody(int32_t a, int32_t b) {
     clearMarks(3);
     if (a < 0 || a >= MaxForkPoints || b < 0 || b >= MaxForkPoints) return 0;
     const PointXY forkA = g.ForkPoints[a];
@@ -346,5 +349,27 @@ int32_t traceForkToFork(int32_t a, int32_t b) {
     }
     g.WorkRaster[forkA.y][forkA.x] = 1;
     setArms(0, 1);
+    return joined;
+}
+
+}  // namespace
+
+// The public entry points: the work above, then a line in the journal when
+// one is recording.
+int32_t traceStroke(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
+    const int32_t status = traceStrokeBody(row1, col1, row2, col2);
+    QUILLMARK_JOURNAL(traced(row1, col1, row2, col2, status));
+    return status;
+}
+
+void walkFromEndPoint(int32_t k) {
+    walkFromEndPointBody(k);
+    QUILLMARK_JOURNAL(walked(k));
+}
+
+int32_t traceForkToFork(int32_t a, int32_t b) {
+    QUILLMARK_JOURNAL(forkTraceBegins(a, b));
+    const int32_t joined = traceForkToForkBody(a, b);
+    QUILLMARK_JOURNAL(forkTraceEnds(joined));
     return joined;
 }

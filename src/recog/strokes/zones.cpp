@@ -2,6 +2,7 @@
 // ordered from left to right.
 #include <algorithm>
 
+#include "recog/journal/journal.h"
 #include "recog/state/state.h"
 #include "recog/strokes/strokes.h"
 
@@ -36,9 +37,20 @@ void sortByX(const PointXY* points, int32_t capacity, int32_t first, int32_t las
 }  // namespace
 
 int32_t zoneOf(int32_t n, int32_t col, int32_t row) {
-    return n * cellAlong(row - g.BoxTop, g.BoxHeight, n) + cellAlong(col - g.BoxLeft, g.BoxWidth, n);
+    const int32_t zone = n * cellAlong(row - g.BoxTop, g.BoxHeight, n) + cellAlong(col - g.BoxLeft, g.BoxWidth, n);
+    QUILLMARK_JOURNAL(called("zoneOf", {n, col, row}, zone));
+    return zone;
 }
 
-void sortEndPointsByX(int32_t first, int32_t last) { sortByX(g.EndPoints, MaxEndPoints, first, last); }
+// The journal gets the order as SortedIndex holds it (empty for an empty range).
+void sortEndPointsByX(int32_t first, int32_t last) {
+    sortByX(g.EndPoints, MaxEndPoints, first, last);
+    QUILLMARK_JOURNAL(calledList("sortEndPointsByX", {first, last}, g.SortedIndex,
+                                 std::min(last, MaxEndPoints - 1) - std::max(first, 0) + 1));
+}
 
-void sortForkPointsByX(int32_t first, int32_t last) { sortByX(g.ForkPoints, MaxForkPoints, first, last); }
+void sortForkPointsByX(int32_t first, int32_t last) {
+    sortByX(g.ForkPoints, MaxForkPoints, first, last);
+    QUILLMARK_JOURNAL(calledList("sortForkPointsByX", {first, last}, g.SortedIndex,
+                                 std::min(last, MaxForkPoints - 1) - std::max(first, 0) + 1));
+}
