@@ -29,13 +29,6 @@ BarEnds barEnds() {
     return {E2, E1};
 }
 
-// A straight stroke from p to q whose end lies in the given quadrant.
-bool straightTo(const PointXY& p, const PointXY& q, int32_t quadrant) {
-    Stroke st;
-    if (!traceShape(p, q, st)) return false;
-    return st.s == 0 && st.q == quadrant;
-}
-
 }  // namespace
 
 // No fork, two ends: the bow alone, from its upper end at the top right
