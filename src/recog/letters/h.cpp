@@ -118,9 +118,9 @@ bool hClosedFeet() {
     const FootForks f = footForks();
     if (!footForksInPlace(f)) return false;
     if (!stemTopAtTopLeft(1)) return false;
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const int32_t l = e1Left ? 1 : 2;
-    const int32_t r = e1Left ? 2 : 1;
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const int32_t l = ends12.left;
+    const int32_t r = ends12.right;
     const PointXY& L = g.EndPoints[l];
     const PointXY& R = g.EndPoints[r];
     if (L.x > g.BoxLeft + g.BoxWidth / 3) return false;
@@ -139,9 +139,9 @@ bool hClosedFeet() {
 bool hPlain() {
     if (!archForkOnTheLeft(1)) return false;
     if (!stemTopAtTopLeft(2)) return false;
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& L = e1Left ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& R = e1Left ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& L = end(ends12.left);
+    const PointXY& R = end(ends12.right);
     if (L.x > middleX() || !onTheBottom(L)) return false;
     if (R.x < g.BoxRight - g.BoxWidth / 2 || !onTheBottom(R)) return false;
 
@@ -271,9 +271,9 @@ bool hTwoFootSerifs() {
 bool hStemTopPruned() {
     const SpurRecord& spur = g.Spurs[0];
     if (spur.endRow > g.BoxTop || spur.endCol > g.BoxLeft + g.UnitWidth) return false;
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& A = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& B = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& A = end(ends01.left);
+    const PointXY& B = end(ends01.right);
     if (A.x > g.BoxLeft + g.UnitWidth || !onTheBottom(A)) return false;
     if (B.x < g.BoxRight - g.UnitWidth || !onTheBottom(B)) return false;
 
