@@ -38,18 +38,10 @@ bool onTheBottom(const PointXY& p) { return p.y >= g.BoxBottom - g.UnitHeight; }
 // A fork low in the glyph: within two unit rows of the bottom.
 bool lowFork(const PointXY& p) { return p.y >= g.BoxBottom - 2 * g.UnitHeight; }
 
-// The two low forks of a serifed h, ForkPoints[1] and [2]: the left one
-// (on equal x the second) under the stem, the other under the arch.
-struct FootForks {
-    int32_t left, right;  // indices into ForkPoints
-};
-
-FootForks footForks() {
-    const bool firstLeft = leftIsFirst(g.ForkPoints[1], g.ForkPoints[2], false);
-    return firstLeft ? FootForks{1, 2} : FootForks{2, 1};
-}
-
-bool footForksInPlace(const FootForks& f) {
+// The two low forks of a serifed h, ForkPoints[1] and [2] as
+// forksLeftRight(1, 2) orders them: the left one under the stem, the other
+// under the arch.
+bool footForksInPlace(const LeftRight& f) {
     const PointXY& FL = g.ForkPoints[f.left];
     const PointXY& FR = g.ForkPoints[f.right];
     return FL.x <= middleX() && FR.x >= middleX() && lowFork(FL) && lowFork(FR);
@@ -115,7 +107,7 @@ bool rightLegUpToArch(const PointXY& foot, bool endBowToo) {
 // each other under the arch, closing it; the outer serif ends remain.
 bool hClosedFeet() {
     if (!archForkOnTheLeft(2)) return false;
-    const FootForks f = footForks();
+    const LeftRight f = forksLeftRight(1, 2);
     if (!footForksInPlace(f)) return false;
     if (!stemTopAtTopLeft(1)) return false;
     const LeftRight ends12 = endsLeftRight(1, 2);
@@ -239,7 +231,7 @@ bool hSerifUnderStemByX() {
 // leg.
 bool hTwoFootSerifs() {
     if (!archForkOnTheLeft(2)) return false;
-    const FootForks f = footForks();
+    const LeftRight f = forksLeftRight(1, 2);
     if (!footForksInPlace(f)) return false;
     if (!stemTopAtTopLeft(1)) return false;
     sortEndPointsByX(1, 4);
