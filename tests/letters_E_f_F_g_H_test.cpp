@@ -14,18 +14,13 @@
 
 namespace {
 
+using fixtures::Bound;
+using fixtures::expectBounds;
+using fixtures::join;
 using fixtures::recogniseArt;
+using fixtures::rows;
 
 using Art = std::vector<std::string>;
-
-// `count` copies of one row.
-Art rows(int count, const std::string& row) { return Art(static_cast<size_t>(count), row); }
-
-Art join(std::initializer_list<Art> parts) {
-    Art out;
-    for (const Art& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 // Ink the rows r0..r1 and columns c0..c1 of an art (both inclusive).
 void fill(Art& art, int r0, int r1, int c0, int c1) {
@@ -294,13 +289,6 @@ TEST(LettersEfFgH, FlatnessBoundsMeetTheStoredSlope) {
 // Each case moves one measure of an accepted glyph across one bound; the
 // first value keeps the glyph accepted, the second refuses it.
 TEST(LettersEfFgH, BoundsOfTheGates) {
-    struct Bound {
-        const char* name;
-        Art art;
-        int32_t (*recognise)();
-        void (*keep)();
-        void (*refuse)();
-    };
     const std::vector<Bound> bounds = {
         {"E: no hole", armed({}), recogniseCapitalE, [] {}, [] { g.HoleCount = 1; }},
         {"F: no hole", armed({.bottomArm = false, .topTip = 3}), recogniseCapitalF, [] {},
@@ -355,15 +343,7 @@ TEST(LettersEfFgH, BoundsOfTheGates) {
         {"g: tail ends within two units of the bottom", SingleStoreyG, recogniseG, [] { g.BoxBottom = 19; },
          [] { g.BoxBottom = 20; }},
     };
-    for (const auto& b : bounds) {
-        SCOPED_TRACE(b.name);
-        recogniseArt(b.art);
-        b.keep();
-        EXPECT_EQ(b.recognise(), 2);
-        recogniseArt(b.art);
-        b.refuse();
-        EXPECT_EQ(b.recognise(), 0);
-    }
+    expectBounds(bounds);
 }
 
 // E, F and H always have two more ends than forks; any other pattern is

@@ -20,18 +20,13 @@ int32_t missingStemTest();
 
 namespace {
 
+using fixtures::Bound;
+using fixtures::expectBounds;
+using fixtures::join;
 using fixtures::recogniseArt;
+using fixtures::rows;
 
 using Art = std::vector<std::string>;
-
-// `count` copies of one row.
-Art rows(int count, const std::string& row) { return Art(static_cast<size_t>(count), row); }
-
-Art join(std::initializer_list<Art> parts) {
-    Art out;
-    for (const Art& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 // A bare L: one stroke, down the stem and out along the foot.
 const Art BareL = join({rows(1, "................"), rows(17, ".###............"),
@@ -394,13 +389,6 @@ TEST(LettersLQRy, EachGlyphIsTakenByItsOwnRecogniserOnly) {
 // Each case moves one measure of an accepted glyph across one bound; the
 // first edit keeps the glyph accepted, the second refuses it.
 TEST(LettersLQRy, BoundsOfTheGates) {
-    struct Bound {
-        const char* name;
-        Art art;
-        int32_t (*recognise)();
-        void (*keep)();
-        void (*refuse)();
-    };
     const std::vector<Bound> bounds = {
         // 2.3 and 0.78 are stored just below the decimals and pass.
         {"L: at most 2.3 times as high as wide", BareL, recogniseCapitalL, [] { g.AspectRatio = 2.3f; },
@@ -449,15 +437,7 @@ TEST(LettersLQRy, BoundsOfTheGates) {
         {"Q: second hole at most a twentieth of the bowl", SmallHoleQ, recogniseCapitalQ,
          [] { g.Holes[1].area = 14; }, [] { g.Holes[1].area = 15; }},
     };
-    for (const auto& b : bounds) {
-        SCOPED_TRACE(b.name);
-        recogniseArt(b.art);
-        b.keep();
-        EXPECT_EQ(b.recognise(), 2);
-        recogniseArt(b.art);
-        b.refuse();
-        EXPECT_EQ(b.recognise(), 0);
-    }
+    expectBounds(bounds);
 }
 
 // A stem is two nearly full columns (ink above H - 4) among image columns

@@ -38,18 +38,11 @@ bool capitalGBarAndSpur();
 
 namespace {
 
+using fixtures::join;
 using fixtures::recogniseArt;
+using fixtures::rows;
 
 using Art = std::vector<std::string>;
-
-// `count` copies of one row.
-Art rows(int count, const std::string& row) { return Art(static_cast<size_t>(count), row); }
-
-Art join(std::initializer_list<Art> parts) {
-    Art out;
-    for (const Art& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 constexpr int YSlot = 26 + ('Y' - 'A');
 constexpr int BSlot = 26 + ('B' - 'A');

@@ -13,19 +13,13 @@
 
 namespace {
 
+using fixtures::Bound;
+using fixtures::expectBounds;
+using fixtures::join;
 using fixtures::recogniseArt;
+using fixtures::rows;
 
 using Art = std::vector<std::string>;
-
-
-// `count` copies of one row.
-Art rows(int count, const std::string& row) { return Art(static_cast<size_t>(count), row); }
-
-Art join(std::initializer_list<Art> parts) {
-    Art out;
-    for (const Art& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 // A square dot, `gap` empty rows, a plain stem of 16 rows.
 Art dottedStem(int gap) {
@@ -222,13 +216,6 @@ TEST(LettersAIJT, EachGlyphIsTakenByItsOwnRecogniserOnly) {
 // Each case moves one measure of an accepted glyph across one bound; the
 // first value keeps the glyph accepted, the second refuses it.
 TEST(LettersAIJT, BoundsOfTheGates) {
-    struct Bound {
-        const char* name;
-        Art art;
-        int32_t (*recognise)();
-        void (*keep)();
-        void (*refuse)();
-    };
     const std::vector<Bound> bounds = {
         {"i: dot on the top skeleton row, not below it", dottedStem(3), recogniseI,
          [] { g.IsolatedPoints[0].y = g.BoxTop; }, [] { g.IsolatedPoints[0].y = g.BoxTop + 1; }},
@@ -255,15 +242,7 @@ TEST(LettersAIJT, BoundsOfTheGates) {
         {"a: ink covers at most 85 % of the image", FootedA, recogniseA, [] { g.InkDensity = 0.84999996f; },
          [] { g.InkDensity = 17.0f / 20.0f; }},
     };
-    for (const auto& b : bounds) {
-        SCOPED_TRACE(b.name);
-        recogniseArt(b.art);
-        b.keep();
-        EXPECT_EQ(b.recognise(), 2);
-        recogniseArt(b.art);
-        b.refuse();
-        EXPECT_EQ(b.recognise(), 0);
-    }
+    expectBounds(bounds);
 }
 
 // A t whose bottom quarter holds two rows almost as wide as the glyph is a

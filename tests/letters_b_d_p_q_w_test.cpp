@@ -16,6 +16,8 @@ int32_t narrowBowlTest();
 
 namespace {
 
+using fixtures::Bound;
+using fixtures::expectBounds;
 using fixtures::recogniseArt;
 
 using Art = std::vector<std::string>;
@@ -304,13 +306,6 @@ TEST(LettersBDPQW, EachGlyphIsTakenByItsOwnRecogniserOnly) {
 // Each case moves one measure of an accepted glyph across one bound; the
 // first edit keeps the glyph accepted, the second refuses it.
 TEST(LettersBDPQW, BoundsOfTheGates) {
-    struct Bound {
-        const char* name;
-        Art art;
-        int32_t (*recognise)();
-        void (*keep)();
-        void (*refuse)();
-    };
     const std::vector<Bound> bounds = {
         {"b: no row of the top fifth inked in more than W - 3 columns", FootedB, recogniseB,
          [] { g.RowInk[g.ImageHeight / 5 - 1] = static_cast<int16_t>(g.ImageWidth - 3); },
@@ -378,15 +373,7 @@ TEST(LettersBDPQW, BoundsOfTheGates) {
         {"w: the second of two holes covers 0.08 of the box", TwoHolesW, recogniseW,
          [] { g.Holes[0].area = 10; }, [] { g.Holes[1].area = 80; }},
     };
-    for (const auto& b : bounds) {
-        SCOPED_TRACE(b.name);
-        recogniseArt(b.art);
-        b.keep();
-        EXPECT_EQ(b.recognise(), 2);
-        recogniseArt(b.art);
-        b.refuse();
-        EXPECT_EQ(b.recognise(), 0);
-    }
+    expectBounds(bounds);
 }
 
 // A d whose stem ends in the bowl takes a stem that is nearly as short as

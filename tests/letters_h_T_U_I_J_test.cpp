@@ -20,6 +20,8 @@ bool capitalUWideBottom();
 
 namespace {
 
+using fixtures::Bound;
+using fixtures::expectBounds;
 using fixtures::recogniseArt;
 
 using Art = std::vector<std::string>;
@@ -252,28 +254,6 @@ void expectAnswers(const std::vector<LetterCase>& cases) {
         SCOPED_TRACE(c.name);
         recogniseArt(c.art);
         EXPECT_EQ(c.recognise(), c.answer);
-    }
-}
-
-// Each case moves one measure of an accepted glyph across one bound; the
-// first edit keeps the glyph accepted, the second refuses it.
-struct Bound {
-    const char* name;
-    Art art;
-    int32_t (*recognise)();
-    void (*keep)();
-    void (*refuse)();
-};
-
-void expectBounds(const std::vector<Bound>& bounds) {
-    for (const auto& b : bounds) {
-        SCOPED_TRACE(b.name);
-        recogniseArt(b.art);
-        b.keep();
-        EXPECT_EQ(b.recognise(), 2);
-        recogniseArt(b.art);
-        b.refuse();
-        EXPECT_EQ(b.recognise(), 0);
     }
 }
 

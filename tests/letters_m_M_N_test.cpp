@@ -19,6 +19,8 @@
 
 namespace {
 
+using fixtures::Bound;
+using fixtures::expectBounds;
 using fixtures::recogniseArt;
 
 using Art = std::vector<std::string>;
@@ -306,13 +308,6 @@ TEST(LettersMMN, EachGlyphIsTakenByItsOwnRecogniserOnly) {
 // Each case moves one measure of an accepted glyph across one bound; the
 // first edit keeps the glyph accepted, the second refuses it.
 TEST(LettersMMN, BoundsOfTheGates) {
-    struct Bound {
-        const char* name;
-        Art art;
-        int32_t (*recognise)();
-        void (*keep)();
-        void (*refuse)();
-    };
     const Art rightClosed = drawnSmallM({.closeRight = true});
     const Art leftClosed = drawnSmallM({.closeLeft = true});
     const Art bothClosed = drawnSmallM({.closeLeft = true, .closeRight = true});
@@ -361,15 +356,7 @@ TEST(LettersMMN, BoundsOfTheGates) {
         {"N: a full right column", BareN, recogniseCapitalN, [] { g.RowRuns[3] = g.RowRuns[4] = 4; },
          [] { g.RowRuns[3] = g.RowRuns[4] = g.RowRuns[5] = 4; }},
     };
-    for (const auto& b : bounds) {
-        SCOPED_TRACE(b.name);
-        recogniseArt(b.art);
-        b.keep();
-        EXPECT_EQ(b.recognise(), 2);
-        recogniseArt(b.art);
-        b.refuse();
-        EXPECT_EQ(b.recognise(), 0);
-    }
+    expectBounds(bounds);
 }
 
 // The middle leg's chord must drop at least 1.8 rows per column: 27 rows

@@ -16,20 +16,11 @@
 
 namespace {
 
+using fixtures::join;
 using fixtures::recogniseArt;
+using fixtures::rows;
 
 using Art = std::vector<std::string>;
-
-// `count` copies of one row.
-Art rows(int count, const std::string& row) { return Art(static_cast<size_t>(count), row); }
-
-// The parts one under the other. The first row must be the widest: shorter
-// rows read as background to the right.
-Art join(std::initializer_list<Art> parts) {
-    Art out;
-    for (const Art& part : parts) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 
 Art blank(int width) { return rows(1, std::string(static_cast<size_t>(width), '.')); }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,41 @@ inline void recogniseArt(const std::vector<std::string>& art) {
     resetRecognitionState();
     const std::string path = writeArt(dir, "glyph.bmp", art);
     ASSERT_EQ(recogniseFile(path.c_str(), nullptr), 0);
+}
+
+using Art = std::vector<std::string>;
+
+// `count` copies of one row.
+inline Art rows(int count, const std::string& row) { return Art(static_cast<size_t>(count), row); }
+
+// The parts one under the other. The first row must be the widest: shorter
+// rows read as background to the right.
+inline Art join(std::initializer_list<Art> parts) {
+    Art out;
+    for (const Art& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+// Each case moves one measure of an accepted glyph across one bound; the
+// first edit keeps the glyph accepted, the second refuses it.
+struct Bound {
+    const char* name;
+    Art art;
+    int32_t (*recognise)();
+    void (*keep)();
+    void (*refuse)();
+};
+
+inline void expectBounds(const std::vector<Bound>& bounds) {
+    for (const auto& b : bounds) {
+        SCOPED_TRACE(b.name);
+        recogniseArt(b.art);
+        b.keep();
+        EXPECT_EQ(b.recognise(), 2);
+        recogniseArt(b.art);
+        b.refuse();
+        EXPECT_EQ(b.recognise(), 0);
+    }
 }
 
 // Draw ASCII art straight into WorkRaster at rows/columns from 1 (the framed

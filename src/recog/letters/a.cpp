@@ -107,9 +107,9 @@ TwoStoreys twoStoreys() {
     const bool firstUpper = g.Holes[0].top < g.Holes[1].top;
     s.upper = firstUpper ? &g.Holes[0] : &g.Holes[1];
     s.lower = firstUpper ? &g.Holes[1] : &g.Holes[0];
-    const bool firstLeft = leftIsFirst(g.ForkPoints[0], g.ForkPoints[1], false);
-    s.left = firstLeft ? 0 : 1;
-    s.right = firstLeft ? 1 : 0;
+    const LeftRight forks = forksLeftRight(0, 1);
+    s.left = forks.left;
+    s.right = forks.right;
     return s;
 }
 

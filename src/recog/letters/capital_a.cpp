@@ -21,38 +21,17 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-const PointXY& fork(int32_t k) { return g.ForkPoints[k]; }
-const PointXY& end(int32_t k) { return g.EndPoints[k]; }
-
-// A stroke from an end to a fork, or the branch between two forks, read
-// straight after it is traced; false when the skeleton does not join them.
-bool traced(const PointXY& from, const PointXY& to, Stroke& st) { return traceShape(from, to, st); }
-bool joined(int32_t a, int32_t b, Stroke& st) { return forkTraceShape(a, b, st); }
-
-// A straight stroke (code 0) that ends in quadrant q.
-bool straightTo(const PointXY& from, const PointXY& to, int32_t q) {
-    Stroke st;
-    return traced(from, to, st) && st.s == 0 && st.q == q;
-}
-
-// The same, and no steeper than maxSlope.
+// A straight stroke (code 0) that ends in quadrant q, no steeper than
+// maxSlope.
 bool flatStraightTo(const PointXY& from, const PointXY& to, int32_t q, double maxSlope) {
-    Stroke st;
-    if (!traced(from, to, st) || st.s != 0 || st.q != q) return false;
-    return g.ChordSlope <= maxSlope;
-}
-
-// A straight branch between two forks that ends in quadrant q.
-bool straightJoin(int32_t a, int32_t b, int32_t q) {
-    Stroke st;
-    return joined(a, b, st) && st.s == 0 && st.q == q;
+    return straightTo(from, to, q) && g.ChordSlope <= maxSlope;
 }
 
 // The apex serif: from the end on the top row straight down to the apex
 // fork, no flatter than minSlope.
 bool apexSerif(const PointXY& top, const PointXY& apex, double minSlope) {
     Stroke st;
-    if (!traced(top, apex, st) || st.s != 0 || st.q < 3) return false;
+    if (!traceShape(top, apex, st) || st.s != 0 || st.q < 3) return false;
     return g.ChordSlope >= minSlope;
 }
 
@@ -60,7 +39,7 @@ bool apexSerif(const PointXY& top, const PointXY& apex, double minSlope) {
 // inside, the fork not below the foot.
 bool rightLeg(const PointXY& foot, const PointXY& top) {
     Stroke st;
-    if (!traced(foot, top, st)) return false;
+    if (!traceShape(foot, top, st)) return false;
     const bool shape = ((st.s == 0 || st.s == 1) && g.ChordDirection >= 0) || (st.s == 2 && g.ChordDirection == -1);
     return shape && st.q <= 2;
 }
@@ -69,14 +48,14 @@ bool rightLeg(const PointXY& foot, const PointXY& top) {
 // left (quadrants 1 and 4 refuse).
 bool levelStraightBar(int32_t a, int32_t b, double maxSlope) {
     Stroke st;
-    if (!joined(a, b, st) || st.s != 0 || isOneOf(st.q, {1, 4})) return false;
+    if (!forkTraceShape(a, b, st) || st.s != 0 || isOneOf(st.q, {1, 4})) return false;
     return g.ChordSlope <= maxSlope;
 }
 
 // A crossbar with a single bow (code 1): its far end right, level.
 bool bowedBar(int32_t a, int32_t b, double maxSlope) {
     Stroke st;
-    if (!joined(a, b, st) || st.s != 1 || !isOneOf(st.q, {2, 3})) return false;
+    if (!forkTraceShape(a, b, st) || st.s != 1 || !isOneOf(st.q, {2, 3})) return false;
     return g.ChordSlope <= maxSlope;
 }
 
@@ -131,12 +110,12 @@ bool capitalAPlain() {
 
     Stroke st;
     // The left leg up to its fork.
-    if (!traced(EL, FL, st)) return false;
+    if (!traceShape(EL, FL, st)) return false;
     if (!((isOneOf(st.s, {0, 1}) && st.q == 2) || (st.s == 2 && st.q <= 2))) return false;
     if (!rightLeg(ER, FR)) return false;
 
     // The crossbar: bent enough and level.
-    if (!joined(f.left, f.right, st)) return false;
+    if (!forkTraceShape(f.left, f.right, st)) return false;
     if (st.s != 1 || !isOneOf(st.q, {2, 3})) return false;
     if (g.ChordSlope > 0.3) return false;
     return g.TraceLengthRatio >= 1.2;
@@ -163,14 +142,14 @@ bool capitalAApexSerif() {
     if (!isOneOf(zone5(ER), {23, 24})) return false;
 
     Stroke st;
-    if (!traced(E0, F0, st) || st.s != 0 || st.q < 3) return false;
-    if (!traced(EL, FL, st) || !isOneOf(st.s, {0, 1, 2}) || st.q != 2) return false;
+    if (!traceShape(E0, F0, st) || st.s != 0 || st.q < 3) return false;
+    if (!traceShape(EL, FL, st) || !isOneOf(st.s, {0, 1, 2}) || st.q != 2) return false;
     if (!rightLeg(ER, FR)) return false;
     // The two sides of the triangle from the apex down to the crossbar.
-    if (!joined(0, f.left, st) || !isOneOf(st.s, {0, 1}) || st.q != 4) return false;
-    if (!joined(0, f.right, st) || !isOneOf(st.s, {0, 1}) || st.q != 3) return false;
+    if (!forkTraceShape(0, f.left, st) || !isOneOf(st.s, {0, 1}) || st.q != 4) return false;
+    if (!forkTraceShape(0, f.right, st) || !isOneOf(st.s, {0, 1}) || st.q != 3) return false;
     // The crossbar: straight or bowed to the side coded 13, never to the left.
-    if (!joined(f.left, f.right, st) || !isOneOf(st.s, {0, 2}) || isOneOf(st.q, {1, 4})) return false;
+    if (!forkTraceShape(f.left, f.right, st) || !isOneOf(st.s, {0, 2}) || isOneOf(st.q, {1, 4})) return false;
     return g.ChordSlope <= 0.3;
 }
 
@@ -195,11 +174,11 @@ bool capitalAFootForks() {
     if (zone5(T2) != 24) return false;
 
     Stroke st;
-    if (!traced(T0, fork(G.at[0]), st) || !isOneOf(st.s, {0, 1}) || st.q != 2) return false;
+    if (!traceShape(T0, fork(G.at[0]), st) || !isOneOf(st.s, {0, 1}) || st.q != 2) return false;
     if (!straightTo(T1, fork(G.at[2]), 2)) return false;
     if (!straightTo(T2, fork(G.at[2]), 1)) return false;
     if (!bowedBar(G.at[0], G.at[1], 0.3)) return false;
-    return straightJoin(G.at[1], G.at[2], 3);
+    return straightForkTo(G.at[1], G.at[2], 3);
 }
 
 // Three forks, three ends, no apex serif: the left leg split into two feet
@@ -225,9 +204,9 @@ bool capitalALowForks() {
     Stroke st;
     if (!straightTo(T0, fork(G.at[0]), 2)) return false;
     if (!straightTo(T1, fork(G.at[0]), 1)) return false;
-    if (!traced(T2, fork(G.at[2]), st) || !isOneOf(st.s, {0, 1, 2}) || st.q > 2) return false;
+    if (!traceShape(T2, fork(G.at[2]), st) || !isOneOf(st.s, {0, 1, 2}) || st.q > 2) return false;
     if (!bowedBar(G.at[1], G.at[2], 0.3)) return false;
-    return straightJoin(G.at[1], G.at[0], 4);
+    return straightForkTo(G.at[1], G.at[0], 4);
 }
 
 // Four forks, four ends: an apex serif and the right leg split into two
@@ -256,10 +235,10 @@ bool capitalAApexAndRightFoot() {
     if (!straightTo(T0, FL, 2)) return false;
     if (!straightTo(T1, F3, 2)) return false;
     if (!straightTo(T2, F3, 1)) return false;
-    if (!straightJoin(0, f.left, 4)) return false;
-    if (!straightJoin(0, f.right, 3)) return false;
+    if (!straightForkTo(0, f.left, 4)) return false;
+    if (!straightForkTo(0, f.right, 3)) return false;
     if (!levelStraightBar(f.left, f.right, 0.3)) return false;
-    return straightJoin(f.right, 3, 3);
+    return straightForkTo(f.right, 3, 3);
 }
 
 // Four forks, four ends: both feet split into serifs at their bottom forks,
@@ -289,8 +268,8 @@ bool capitalAFootSerifs() {
     if (!straightTo(T2, LR, 2)) return false;
     if (!flatStraightTo(T3, LR, 1, 0.8)) return false;
     if (!bowedBar(u.left, u.right, 0.2)) return false;
-    if (!straightJoin(u.left, l.left, 4)) return false;
-    return straightJoin(u.right, l.right, 3);
+    if (!straightForkTo(u.left, l.left, 4)) return false;
+    return straightForkTo(u.right, l.right, 3);
 }
 
 // Four forks, four ends: an apex serif and the left leg split into two feet
@@ -318,12 +297,12 @@ bool capitalAApexAndLeftFoot() {
     if (!straightTo(T0, F3, 2)) return false;
     if (!straightTo(T1, F3, 1)) return false;
     Stroke st;
-    if (!traced(T2, FR, st)) return false;
+    if (!traceShape(T2, FR, st)) return false;
     if (!((st.s == 0 && st.q == 1) || (st.s == 1 && st.q <= 2))) return false;
-    if (!straightJoin(0, f.left, 4)) return false;
-    if (!straightJoin(0, f.right, 3)) return false;
+    if (!straightForkTo(0, f.left, 4)) return false;
+    if (!straightForkTo(0, f.right, 3)) return false;
     if (!levelStraightBar(f.left, f.right, 0.3)) return false;
-    return straightJoin(f.left, 3, 4);
+    return straightForkTo(f.left, 3, 4);
 }
 
 // Five forks, five ends: an apex serif and both feet split into serifs.
@@ -356,11 +335,11 @@ bool capitalAAllSerifs() {
     if (!flatStraightTo(T1, LL, 1, 0.8)) return false;
     if (!flatStraightTo(T2, LR, 2, 0.8)) return false;
     if (!flatStraightTo(T3, LR, 1, 0.8)) return false;
-    if (!straightJoin(0, u.left, 4)) return false;
-    if (!straightJoin(0, u.right, 3)) return false;
+    if (!straightForkTo(0, u.left, 4)) return false;
+    if (!straightForkTo(0, u.right, 3)) return false;
     if (!levelStraightBar(u.left, u.right, 0.3)) return false;
-    if (!straightJoin(l.left, u.left, 2)) return false;
-    return straightJoin(l.right, u.right, 1);
+    if (!straightForkTo(l.left, u.left, 2)) return false;
+    return straightForkTo(l.right, u.right, 1);
 }
 
 int32_t recogniseCapitalA() {

@@ -120,32 +120,6 @@ bool bowlsInPlace(const Bowls& b, int32_t upperTopSlack) {
     return D.right >= g.BoxRight - g.UnitWidth;
 }
 
-// Of forks a and b (indices), the left one and the right one; on equal x
-// the second is the left one.
-struct ForkPair {
-    int32_t left;
-    int32_t right;
-};
-
-ForkPair leftRightForks(int32_t a, int32_t b) {
-    if (leftIsFirst(g.ForkPoints[a], g.ForkPoints[b], false)) return {a, b};
-    return {b, a};
-}
-
-// A straight stroke from p to q whose end lies in the given quadrant.
-bool straightTo(const PointXY& p, const PointXY& q, int32_t quadrant) {
-    Stroke st;
-    if (!traceShape(p, q, st)) return false;
-    return st.s == 0 && st.q == quadrant;
-}
-
-// The stem between forks a (above) and b: straight and steep.
-bool stemBetween(int32_t a, int32_t b) {
-    Stroke st;
-    if (!forkTraceShape(a, b, st)) return false;
-    return st.s == 0 && st.q >= 3 && g.ChordSlope >= 2.2;
-}
-
 // The middle bar from the left fork a to the right fork b: of the given
 // shape, not ending above its start, and at most as steep as given.
 bool barBetween(int32_t a, int32_t b, int32_t shape, double maxSlope) {
@@ -193,7 +167,7 @@ bool capitalBBare() {
     if (D.left > g.BoxLeft + g.UnitWidth) return false;
     if (D.right < g.BoxRight - g.UnitWidth) return false;
 
-    const ForkPair f = leftRightForks(0, 1);
+    const LeftRight f = forksLeftRight(0, 1);
     if (zone5(g.ForkPoints[f.left]) != 10) return false;
     if (!isOneOf(zone5(g.ForkPoints[f.right]), {7, 12, 13, 14})) return false;
 
@@ -213,7 +187,7 @@ bool capitalBBothSerifs() {
     const PointXY& F3 = g.ForkPoints[3];
     const PointXY& E0 = g.EndPoints[0];
     const PointXY& E1 = g.EndPoints[1];
-    const ForkPair mid = leftRightForks(1, 2);
+    const LeftRight mid = forksLeftRight(1, 2);
 
     if (holeAreaRatioOf(1) < 0.2) return false;
     if (!bowlsInPlace(b, g.UnitHeight)) return false;
@@ -226,9 +200,9 @@ bool capitalBBothSerifs() {
 
     if (!straightTo(E0, F0, 3)) return false;
     if (!straightTo(E1, F3, 2)) return false;
-    if (!stemBetween(0, mid.left)) return false;
+    if (!steepForkDown(0, mid.left, 2.2)) return false;
     if (!barBetween(mid.left, mid.right, 0, 0.3)) return false;
-    if (!stemBetween(mid.left, 3)) return false;
+    if (!steepForkDown(mid.left, 3, 2.2)) return false;
     Stroke st;
     if (!forkTraceShape(0, mid.right, st)) return false;
     if (st.s != 1 || st.q != 3 || g.ChordDirection != 1) return false;
@@ -241,7 +215,7 @@ bool capitalBFootSerif() {
     const Bowls b = bowls();
     const PointXY& F2 = g.ForkPoints[2];
     const PointXY& E0 = g.EndPoints[0];
-    const ForkPair bar = leftRightForks(0, 1);
+    const LeftRight bar = forksLeftRight(0, 1);
 
     if (holeAreaRatioOf(1) < 0.1) return false;
     if (!bowlsInPlace(b, 1)) return false;
@@ -252,7 +226,7 @@ bool capitalBFootSerif() {
 
     if (!straightTo(E0, F2, 2)) return false;
     if (!barBetween(bar.left, bar.right, 1, 0.3)) return false;
-    if (!stemBetween(bar.left, 2)) return false;
+    if (!steepForkDown(bar.left, 2, 2.2)) return false;
     return lowerBowl(bar.right, 2);
 }
 
@@ -262,7 +236,7 @@ bool capitalBTopSerif() {
     const Bowls b = bowls();
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E0 = g.EndPoints[0];
-    const ForkPair mid = leftRightForks(1, 2);
+    const LeftRight mid = forksLeftRight(1, 2);
 
     if (holeAreaRatioOf(1) < 0.1) return false;
     if (!bowlsInPlace(b, 1)) return false;
@@ -273,7 +247,7 @@ bool capitalBTopSerif() {
 
     if (!straightTo(E0, F0, 3)) return false;
     if (!upperBowl(0, mid.right)) return false;
-    if (!stemBetween(0, mid.left)) return false;
+    if (!steepForkDown(0, mid.left, 2.2)) return false;
     Stroke st;
     if (!forkTraceShape(mid.left, mid.right, st)) return false;
     if (st.s != 0 || !isOneOf(st.q, {2, 3})) return false;

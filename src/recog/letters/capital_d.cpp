@@ -86,13 +86,6 @@ int32_t holeCentreZone() {
     return zoneOf(5, (hole.left + hole.right) / 2, (hole.top + hole.bottom) / 2);
 }
 
-// A straight stroke from p to q whose end lies in the given quadrant.
-bool straightTo(const PointXY& p, const PointXY& q, int32_t quadrant) {
-    Stroke st;
-    if (!traceShape(p, q, st)) return false;
-    return st.s == 0 && st.q == quadrant;
-}
-
 }  // namespace
 
 // Two forks, two ends: serifs stick out left at the stem's top (E0 at F0)

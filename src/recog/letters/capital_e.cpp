@@ -12,9 +12,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-const PointXY& end(int32_t k) { return g.EndPoints[k]; }
-const PointXY& fork(int32_t k) { return g.ForkPoints[k]; }
-
 // Two forks, four ends: the middle arm ends in an upright serif. The top and
 // bottom arms meet the stem at the left fork, the serif's two ends meet the
 // arm at the right one.

@@ -12,9 +12,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-const PointXY& end(int32_t k) { return g.EndPoints[k]; }
-const PointXY& fork(int32_t k) { return g.ForkPoints[k]; }
-
 // One fork, three ends: the plain F. The top arm bows down into the stem,
 // the middle arm leaves it flat at the fork, the stem runs down to its foot.
 bool plainF() {

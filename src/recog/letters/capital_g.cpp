@@ -15,27 +15,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-// The two ends of the bar, E1 and E2: the left one (E2 on equal x) and the
-// right one.
-struct BarEnds {
-    PointXY left;
-    PointXY right;
-};
-
-BarEnds barEnds() {
-    const PointXY& E1 = g.EndPoints[1];
-    const PointXY& E2 = g.EndPoints[2];
-    if (leftIsFirst(E1, E2, false)) return {E1, E2};
-    return {E2, E1};
-}
-
-// A straight stroke from p to q whose end lies in the given quadrant.
-bool straightTo(const PointXY& p, const PointXY& q, int32_t quadrant) {
-    Stroke st;
-    if (!traceShape(p, q, st)) return false;
-    return st.s == 0 && st.q == quadrant;
-}
-
 }  // namespace
 
 // No fork, two ends: the bow alone, from its upper end at the top right
@@ -65,12 +44,12 @@ bool capitalGBow() {
 bool capitalGBar() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E0 = g.EndPoints[0];
-    const BarEnds bar = barEnds();
+    const LeftRight bar = endsLeftRight(1, 2);
 
     if (!isOneOf(zone5(F0), {13, 14, 18, 19})) return false;
     if (!isOneOf(zone5(E0), {3, 4, 8, 9})) return false;
-    if (!isOneOf(zone5(bar.left), {12, 13})) return false;
-    if (zone5(bar.right) != 14) return false;
+    if (!isOneOf(zone5(end(bar.left)), {12, 13})) return false;
+    if (zone5(end(bar.right)) != 14) return false;
 
     Stroke st;
     if (!traceShape(E0, F0, st)) return false;
@@ -78,8 +57,8 @@ bool capitalGBar() {
     if (quadrantFromStart(g.Unit) == 3) return false;
     if (quadrantFromEnd(g.Unit - 1) < 3) return false;
 
-    if (!straightTo(bar.left, F0, 3)) return false;
-    return straightTo(bar.right, F0, 4);
+    if (!straightTo(end(bar.left), F0, 3)) return false;
+    return straightTo(end(bar.right), F0, 4);
 }
 
 // Two forks, four ends: the bar's fork F0 with ends E1 and E2, and below it
@@ -90,13 +69,13 @@ bool capitalGBarAndSpur() {
     const PointXY& F1 = g.ForkPoints[1];
     const PointXY& E0 = g.EndPoints[0];
     const PointXY& E3 = g.EndPoints[3];
-    const BarEnds bar = barEnds();
+    const LeftRight bar = endsLeftRight(1, 2);
 
     if (!isOneOf(zone5(F0), {13, 14, 18, 19})) return false;
     if (!isOneOf(zone5(F1), {23, 24})) return false;
     if (!isOneOf(zone5(E0), {3, 4, 8, 9})) return false;
-    if (!isOneOf(zone5(bar.left), {12, 13})) return false;
-    if (zone5(bar.right) != 14) return false;
+    if (!isOneOf(zone5(end(bar.left)), {12, 13})) return false;
+    if (zone5(end(bar.right)) != 14) return false;
     if (zone5(E3) != 24) return false;
 
     Stroke st;
@@ -105,8 +84,8 @@ bool capitalGBarAndSpur() {
     if (g.ChordSlope < 2.2) return false;
     if (quadrantFromStart(g.Unit) == 3) return false;
 
-    if (!straightTo(bar.left, F0, 3)) return false;
-    if (!straightTo(bar.right, F0, 4)) return false;
+    if (!straightTo(end(bar.left), F0, 3)) return false;
+    if (!straightTo(end(bar.right), F0, 4)) return false;
 
     if (!traceShape(E3, F1, st)) return false;
     if (st.s != 0 || st.q > 2) return false;

@@ -11,22 +11,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-const PointXY& end(int32_t k) { return g.EndPoints[k]; }
-const PointXY& fork(int32_t k) { return g.ForkPoints[k]; }
-
-// A serif's arm, from its end to its fork: straight, the fork in the given
-// quadrant seen from the end.
-bool serifArm(const PointXY& e, const PointXY& f, int32_t quadrant) {
-    Stroke st;
-    return traceShape(e, f, st) && st.s == 0 && st.q == quadrant;
-}
-
-// A straight stretch of a stem between two forks, running down and steep.
-bool stemBetween(int32_t a, int32_t b, double minSlope) {
-    Stroke st;
-    return forkTraceShape(a, b, st) && st.s == 0 && st.q >= 3 && g.ChordSlope >= minSlope;
-}
-
 // The crossbar between its two forks: straight, its right end not to the
 // left, nearly level.
 bool crossbar(int32_t left, int32_t right, double maxSlope) {
@@ -82,14 +66,14 @@ bool serifsTopsAndLeftFoot() {
     if (T0.x > g.BoxLeft + g.UnitWidth || T0.y < g.BoxBottom - g.UnitHeight) return false;
     if (zone5(T1) != 21 || zone5(T2) != 23) return false;
 
-    if (!serifArm(S0, fork(t.left), 3) || !serifArm(S1, fork(t.left), 4)) return false;
-    if (!serifArm(S2, fork(t.right), 3) || !serifArm(S3, fork(t.right), 4)) return false;
-    if (!serifArm(T0, fork(4), 2) || !serifArm(T1, fork(4), 1)) return false;
+    if (!straightTo(S0, fork(t.left), 3) || !straightTo(S1, fork(t.left), 4)) return false;
+    if (!straightTo(S2, fork(t.right), 3) || !straightTo(S3, fork(t.right), 4)) return false;
+    if (!straightTo(T0, fork(4), 2) || !straightTo(T1, fork(4), 1)) return false;
     Stroke st;
     if (!traceShape(T2, fork(m.right), st) || st.s != 2 || g.ChordDirection != -1 || st.q != 2) return false;
     if (g.ChordSlope < 2.2) return false;
-    if (!stemBetween(t.left, m.left, 2.2) || !stemBetween(t.right, m.right, 2.2)) return false;
-    if (!stemBetween(m.left, 4, 2.2)) return false;
+    if (!steepForkDown(t.left, m.left, 2.2) || !steepForkDown(t.right, m.right, 2.2)) return false;
+    if (!steepForkDown(m.left, 4, 2.2)) return false;
     return crossbar(m.left, m.right, 0.2);
 }
 
@@ -117,11 +101,11 @@ bool serifsRightTopAndFeet() {
     Stroke st;
     if (!traceShape(S0, fork(m.left), st) || !isOneOf(st.s, {0, 1}) || st.q < 3) return false;
     if (g.ChordSlope < 1.0) return false;
-    if (!serifArm(S1, fork(0), 3) || !serifArm(S2, fork(0), 4)) return false;
-    if (!serifArm(T0, fork(b.left), 2) || !serifArm(T1, fork(b.left), 1)) return false;
-    if (!serifArm(T2, fork(b.right), 2) || !serifArm(T3, fork(b.right), 1)) return false;
-    if (!stemBetween(0, m.right, 2.2) || !stemBetween(m.left, b.left, 2.2)) return false;
-    if (!stemBetween(m.right, b.right, 2.2)) return false;
+    if (!straightTo(S1, fork(0), 3) || !straightTo(S2, fork(0), 4)) return false;
+    if (!straightTo(T0, fork(b.left), 2) || !straightTo(T1, fork(b.left), 1)) return false;
+    if (!straightTo(T2, fork(b.right), 2) || !straightTo(T3, fork(b.right), 1)) return false;
+    if (!steepForkDown(0, m.right, 2.2) || !steepForkDown(m.left, b.left, 2.2)) return false;
+    if (!steepForkDown(m.right, b.right, 2.2)) return false;
     return crossbar(m.left, m.right, 0.3);
 }
 
@@ -151,11 +135,11 @@ bool serifLeftTop() {
 
     Stroke st;
     if (!traceShape(S0, fork(0), st) || st.s != 0 || !isOneOf(st.q, {2, 3})) return false;
-    if (!serifArm(S1, fork(0), 4)) return false;
+    if (!straightTo(S1, fork(0), 4)) return false;
     if (!traceShape(S2, fork(m.right), st) || !isOneOf(st.s, {0, 1, 2}) || st.q < 3) return false;
     if (g.ChordSlope < 1.8) return false;
     if (!bareFoot(T0, fork(m.left), {0, 1, 2}, 2.2) || !bareFoot(T1, fork(m.right), {0, 1, 2}, 2.2)) return false;
-    if (!stemBetween(0, m.left, 2.2)) return false;
+    if (!steepForkDown(0, m.left, 2.2)) return false;
     return crossbar(m.left, m.right, 0.2);
 }
 
@@ -176,9 +160,9 @@ bool serifRightTop() {
 
     Stroke st;
     if (!traceShape(S0, fork(m.left), st) || !isOneOf(st.s, {0, 1}) || st.q < 3) return false;
-    if (!serifArm(S1, fork(0), 3) || !serifArm(S2, fork(0), 4)) return false;
+    if (!straightTo(S1, fork(0), 3) || !straightTo(S2, fork(0), 4)) return false;
     if (!bareFoot(T0, fork(m.left), {0, 2}, 1.4) || !bareFoot(T1, fork(m.right), {0, 2}, 1.4)) return false;
-    if (!stemBetween(0, m.right, 2.2)) return false;
+    if (!steepForkDown(0, m.right, 2.2)) return false;
     return crossbar(m.left, m.right, 0.2);
 }
 
@@ -200,10 +184,10 @@ bool serifsBothTops() {
     const PointXY& R = end(feet.right);
     if (!isOneOf(zone5(L), {20, 21}) || !isOneOf(zone5(R), {23, 24})) return false;
 
-    if (!serifArm(S0, fork(t.left), 3) || !serifArm(S1, fork(t.left), 4)) return false;
-    if (!serifArm(S2, fork(t.right), 3) || !serifArm(S3, fork(t.right), 4)) return false;
+    if (!straightTo(S0, fork(t.left), 3) || !straightTo(S1, fork(t.left), 4)) return false;
+    if (!straightTo(S2, fork(t.right), 3) || !straightTo(S3, fork(t.right), 4)) return false;
     if (!bareFoot(L, fork(m.left), {0, 2}, 2.0) || !bareFoot(R, fork(m.right), {0, 2}, 2.0)) return false;
-    if (!stemBetween(t.left, m.left, 2.2) || !stemBetween(t.right, m.right, 2.2)) return false;
+    if (!steepForkDown(t.left, m.left, 2.2) || !steepForkDown(t.right, m.right, 2.2)) return false;
     return crossbar(m.left, m.right, 0.3);
 }
 
@@ -228,10 +212,10 @@ bool serifsRightStem() {
     Stroke st;
     if (!traceShape(S0, fork(m.left), st) || !isOneOf(st.s, {0, 1}) || st.q < 3) return false;
     if (g.ChordSlope < 1.4) return false;
-    if (!serifArm(S1, fork(0), 3) || !serifArm(S2, fork(0), 4)) return false;
+    if (!straightTo(S1, fork(0), 3) || !straightTo(S2, fork(0), 4)) return false;
     if (!bareFoot(T0, fork(m.left), {0, 2}, 1.4)) return false;
-    if (!serifArm(T1, fork(3), 2) || !serifArm(T2, fork(3), 1)) return false;
-    if (!stemBetween(0, m.right, 2.2) || !stemBetween(m.right, 3, 2.2)) return false;
+    if (!straightTo(T1, fork(3), 2) || !straightTo(T2, fork(3), 1)) return false;
+    if (!steepForkDown(0, m.right, 2.2) || !steepForkDown(m.right, 3, 2.2)) return false;
     return crossbar(m.left, m.right, 0.3);
 }
 
@@ -258,14 +242,14 @@ bool serifsEverywhere() {
     if (zone5(T0) != 20 || !isOneOf(zone5(T1), {21, 22})) return false;
     if (!isOneOf(zone5(T2), {22, 23}) || zone5(T3) != 24) return false;
 
-    if (!serifArm(S0, fork(t.left), 3) || !serifArm(S1, fork(t.left), 4)) return false;
-    if (!serifArm(S2, fork(t.right), 3) || !serifArm(S3, fork(t.right), 4)) return false;
-    if (!serifArm(T0, fork(b.left), 2) || !serifArm(T1, fork(b.left), 1)) return false;
-    if (!serifArm(T2, fork(b.right), 2) || !serifArm(T3, fork(b.right), 1)) return false;
-    if (!stemBetween(t.left, m.left, 2.2) || !stemBetween(t.right, m.right, 2.2)) return false;
-    if (!stemBetween(m.left, b.left, 2.2)) return false;
+    if (!straightTo(S0, fork(t.left), 3) || !straightTo(S1, fork(t.left), 4)) return false;
+    if (!straightTo(S2, fork(t.right), 3) || !straightTo(S3, fork(t.right), 4)) return false;
+    if (!straightTo(T0, fork(b.left), 2) || !straightTo(T1, fork(b.left), 1)) return false;
+    if (!straightTo(T2, fork(b.right), 2) || !straightTo(T3, fork(b.right), 1)) return false;
+    if (!steepForkDown(t.left, m.left, 2.2) || !steepForkDown(t.right, m.right, 2.2)) return false;
+    if (!steepForkDown(m.left, b.left, 2.2)) return false;
     if (!crossbar(m.left, m.right, 0.2)) return false;
-    return stemBetween(m.right, b.right, 2.2);
+    return steepForkDown(m.right, b.right, 2.2);
 }
 
 }  // namespace

@@ -10,16 +10,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-// Two named end points ordered by x; on equal x the second is the left one.
-struct Pair {
-    const PointXY& left;
-    const PointXY& right;
-};
-
-Pair byX(const PointXY& first, const PointXY& second) {
-    return leftIsFirst(first, second, false) ? Pair{first, second} : Pair{second, first};
-}
-
 // One half of a serif, from its end to the serif's fork: straight, nearly
 // level, the fork in the given quadrant.
 bool serifHalf(const PointXY& end, const PointXY& fork, int32_t quadrant) {
@@ -34,15 +24,15 @@ bool capitalITwoSerifs() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& F1 = g.ForkPoints[1];
     if (!isOneOf(zone5(F0), {1, 2}) || zone5(F1) != 22) return false;
-    const Pair top = byX(g.EndPoints[0], g.EndPoints[1]);
-    if (!isOneOf(zone5(top.left), {0, 1}) || !isOneOf(zone5(top.right), {3, 4})) return false;
-    const Pair bottom = byX(g.EndPoints[2], g.EndPoints[3]);
-    if (!isOneOf(zone5(bottom.left), {20, 21}) || !isOneOf(zone5(bottom.right), {23, 24})) return false;
+    const LeftRight top = endsLeftRight(0, 1);
+    if (!isOneOf(zone5(end(top.left)), {0, 1}) || !isOneOf(zone5(end(top.right)), {3, 4})) return false;
+    const LeftRight bottom = endsLeftRight(2, 3);
+    if (!isOneOf(zone5(end(bottom.left)), {20, 21}) || !isOneOf(zone5(end(bottom.right)), {23, 24})) return false;
 
-    if (!serifHalf(top.left, F0, 3)) return false;
-    if (!serifHalf(top.right, F0, 4)) return false;
-    if (!serifHalf(bottom.left, F1, 2)) return false;
-    if (!serifHalf(bottom.right, F1, 1)) return false;
+    if (!serifHalf(end(top.left), F0, 3)) return false;
+    if (!serifHalf(end(top.right), F0, 4)) return false;
+    if (!serifHalf(end(bottom.left), F1, 2)) return false;
+    if (!serifHalf(end(bottom.right), F1, 1)) return false;
 
     // The bar: straight and steep, going down from the top serif.
     Stroke st;
@@ -77,13 +67,13 @@ bool capitalITopSerif() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E2 = g.EndPoints[2];
     if (!isOneOf(zone5(F0), {1, 2})) return false;
-    const Pair top = byX(g.EndPoints[0], g.EndPoints[1]);
-    if (!isOneOf(zone5(top.left), {0, 1}) || !isOneOf(zone5(top.right), {3, 4})) return false;
+    const LeftRight top = endsLeftRight(0, 1);
+    if (!isOneOf(zone5(end(top.left)), {0, 1}) || !isOneOf(zone5(end(top.right)), {3, 4})) return false;
     if (!isOneOf(zone5(E2), {20, 21, 23, 24})) return false;
 
     // Each half of the serif, and short.
-    if (!serifHalf(top.left, F0, 3) || g.TraceCount > 3 * g.Unit) return false;
-    if (!serifHalf(top.right, F0, 4) || g.TraceCount > 3 * g.Unit) return false;
+    if (!serifHalf(end(top.left), F0, 3) || g.TraceCount > 3 * g.Unit) return false;
+    if (!serifHalf(end(top.right), F0, 4) || g.TraceCount > 3 * g.Unit) return false;
 
     // The bar, from its foot up to the fork: straight or bowed, steep, and
     // at least two thirds of the box high.

@@ -32,9 +32,9 @@ bool capitalJTopBar() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E2 = g.EndPoints[2];
     if (!isOneOf(zone5(F0), {2, 3, 4})) return false;
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& A = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& A = end(ends01.left);
+    const PointXY& R = end(ends01.right);
     if (R.x < g.BoxRight || !isOneOf(zone5(A), {0, 1}) || zone5(R) != 4) return false;
     if (!hookEndLowLeft(E2) || E2.x > g.BoxLeft + 1) return false;
 

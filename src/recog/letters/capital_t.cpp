@@ -64,9 +64,9 @@ bool capitalTFootSerif() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& F1 = g.ForkPoints[1];
     const Bar bar = topBar();
-    const bool e2Left = leftIsFirst(g.EndPoints[2], g.EndPoints[3], false);
-    const PointXY& BL = e2Left ? g.EndPoints[2] : g.EndPoints[3];
-    const PointXY& BR = e2Left ? g.EndPoints[3] : g.EndPoints[2];
+    const LeftRight ends23 = endsLeftRight(2, 3);
+    const PointXY& BL = end(ends23.left);
+    const PointXY& BR = end(ends23.right);
 
     if (zone5(F0) != 2 || zone5(F1) != 22) return false;
     if (!barSpansTheBox(bar)) return false;

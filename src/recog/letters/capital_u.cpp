@@ -19,24 +19,11 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-// The end points at SortedIndex[0 .. count - 1] after sorting ends 0 ..
-// count - 1 by x, copied out at once.
-struct ByX {
-    PointXY s[4];
-};
-
-ByX endsByX(int32_t count) {
-    ByX byX{};
-    sortEndPointsByX(0, count - 1);
-    for (int32_t k = 0; k < count; ++k) byX.s[k] = g.EndPoints[g.SortedIndex[k]];
-    return byX;
-}
-
 // No fork: one stroke from the left arm's top to the right arm's top.
 bool capitalUOpen() {
-    const ByX e = endsByX(2);
-    const PointXY& S0 = e.s[0];
-    const PointXY& S1 = e.s[1];
+    const ByX e = endsByX(0, 1);
+    const PointXY& S0 = end(e.at[0]);
+    const PointXY& S1 = end(e.at[1]);
     if (!isOneOf(zone5(S0), {0, 1, 2}) || !isOneOf(zone5(S1), {2, 3, 4})) return false;
 
     Stroke st;
@@ -55,10 +42,10 @@ bool capitalUOpen() {
 // S2 the right arm's top.
 bool capitalULeftSerif() {
     const PointXY& F0 = g.ForkPoints[0];
-    const ByX e = endsByX(3);
-    const PointXY& S0 = e.s[0];
-    const PointXY& S1 = e.s[1];
-    const PointXY& S2 = e.s[2];
+    const ByX e = endsByX(0, 2);
+    const PointXY& S0 = end(e.at[0]);
+    const PointXY& S1 = end(e.at[1]);
+    const PointXY& S2 = end(e.at[2]);
     if (!isOneOf(zone5(F0), {0, 1})) return false;
     if (S0.x > g.BoxLeft || zone5(S0) != 0) return false;
     if (!isOneOf(zone5(S1), {1, 2}) || !isOneOf(zone5(S2), {3, 4})) return false;
@@ -76,10 +63,10 @@ bool capitalULeftSerif() {
 // and S2 the serif's ends.
 bool capitalURightSerif() {
     const PointXY& F0 = g.ForkPoints[0];
-    const ByX e = endsByX(3);
-    const PointXY& S0 = e.s[0];
-    const PointXY& S1 = e.s[1];
-    const PointXY& S2 = e.s[2];
+    const ByX e = endsByX(0, 2);
+    const PointXY& S0 = end(e.at[0]);
+    const PointXY& S1 = end(e.at[1]);
+    const PointXY& S2 = end(e.at[2]);
     if (!isOneOf(zone5(F0), {3, 4})) return false;
     if (!isOneOf(zone5(S0), {0, 1}) || !isOneOf(zone5(S1), {2, 3}) || zone5(S2) != 4) return false;
 
@@ -94,16 +81,16 @@ bool capitalURightSerif() {
 
 // Two forks: a serif on each arm's top, joined by the long way round.
 bool capitalUTwoSerifs() {
-    const bool f0Left = leftIsFirst(g.ForkPoints[0], g.ForkPoints[1], false);
-    const int32_t lf = f0Left ? 0 : 1;
-    const int32_t rf = f0Left ? 1 : 0;
+    const LeftRight forks01 = forksLeftRight(0, 1);
+    const int32_t lf = forks01.left;
+    const int32_t rf = forks01.right;
     const PointXY& LF = g.ForkPoints[lf];
     const PointXY& RF = g.ForkPoints[rf];
-    const ByX e = endsByX(4);
-    const PointXY& S0 = e.s[0];
-    const PointXY& S1 = e.s[1];
-    const PointXY& S2 = e.s[2];
-    const PointXY& S3 = e.s[3];
+    const ByX e = endsByX(0, 3);
+    const PointXY& S0 = end(e.at[0]);
+    const PointXY& S1 = end(e.at[1]);
+    const PointXY& S2 = end(e.at[2]);
+    const PointXY& S3 = end(e.at[3]);
     if (!isOneOf(zone5(LF), {0, 1}) || !isOneOf(zone5(RF), {3, 4})) return false;
     if (S0.x > g.BoxLeft || zone5(S0) != 0) return false;
     if (!isOneOf(zone5(S1), {1, 2}) || !isOneOf(zone5(S2), {2, 3})) return false;

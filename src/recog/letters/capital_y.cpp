@@ -19,56 +19,11 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-// End points 0..last ordered left to right (the lower index first on equal
-// x), copied out of the sort at once.
-struct EndsByX {
-    PointXY s[4];
-};
-
-EndsByX endsByX(int32_t last) {
-    sortEndPointsByX(0, last);
-    EndsByX e{};
-    for (int32_t k = 0; k <= last; ++k) e.s[k] = g.EndPoints[g.SortedIndex[k]];
-    return e;
-}
-
-// The left and the right of two points; on equal x the second is the left.
-struct Pair {
-    PointXY left;
-    PointXY right;
-};
-
-Pair leftRight(const PointXY& first, const PointXY& second) {
-    if (leftIsFirst(first, second, false)) return {first, second};
-    return {second, first};
-}
-
-// A straight stroke from p to q whose end lies in the given quadrant.
-bool straightTo(const PointXY& p, const PointXY& q, int32_t quadrant) {
-    Stroke st;
-    if (!traceShape(p, q, st)) return false;
-    return st.s == 0 && st.q == quadrant;
-}
-
 // A stroke from p to q of one of the given shapes, ending in the quadrant.
 bool strokeTo(const PointXY& p, const PointXY& q, std::initializer_list<int32_t> shapes, int32_t quadrant) {
     Stroke st;
     if (!traceShape(p, q, st)) return false;
     return isOneOf(st.s, shapes) && st.q == quadrant;
-}
-
-// The branch from fork a to fork b is straight and ends in the quadrant.
-bool straightForkTo(int32_t a, int32_t b, int32_t quadrant) {
-    Stroke st;
-    if (!forkTraceShape(a, b, st)) return false;
-    return st.s == 0 && st.q == quadrant;
-}
-
-// The branch from fork a down to fork b is straight and steep.
-bool steepForkDown(int32_t a, int32_t b) {
-    Stroke st;
-    if (!forkTraceShape(a, b, st)) return false;
-    return st.s == 0 && st.q >= 3 && g.ChordSlope >= 2.2;
 }
 
 // The stem from its foot up to the meeting point: straight or bowed one
@@ -92,17 +47,17 @@ bool capitalYOneFork() {
 
     if (!isOneOf(zone5(F0), {11, 12})) return false;
     if (E0.y > g.BoxTop) return false;
-    const EndsByX e = endsByX(1);
-    if (!isOneOf(zone5(e.s[0]), {0, 1})) return false;
-    if (zone5(e.s[1]) != 4) return false;
+    const ByX e = endsByX(0, 1);
+    if (!isOneOf(zone5(end(e.at[0])), {0, 1})) return false;
+    if (zone5(end(e.at[1])) != 4) return false;
     if (!isOneOf(zone5(E2), {21, 22, 23})) return false;
     if (E2.y < g.BoxBottom) return false;
 
     // The left arm runs down to the right, the right arm down to the left.
     Stroke st;
-    if (!traceShape(e.s[0], F0, st)) return false;
+    if (!traceShape(end(e.at[0]), F0, st)) return false;
     if (!isOneOf(st.s, {0, 2}) || g.ChordDirection != 1 || st.q != 3) return false;
-    if (!traceShape(e.s[1], F0, st)) return false;
+    if (!traceShape(end(e.at[1]), F0, st)) return false;
     if (!isOneOf(st.s, {0, 2}) || g.ChordDirection != -1 || st.q != 4) return false;
     return stemUp(E2, F0, {0, 2}, 2.4);
 }
@@ -113,22 +68,22 @@ bool capitalYFootSerif() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& F1 = g.ForkPoints[1];
     const PointXY& E0 = g.EndPoints[0];
-    const Pair foot = leftRight(g.EndPoints[2], g.EndPoints[3]);
+    const LeftRight foot = endsLeftRight(2, 3);
 
     if (!isOneOf(zone5(F0), {11, 12})) return false;
     if (!isOneOf(zone5(F1), {21, 22})) return false;
     if (E0.y > g.BoxTop + 2) return false;
-    const EndsByX e = endsByX(1);
-    if (!isOneOf(zone5(e.s[0]), {0, 1})) return false;
-    if (!isOneOf(zone5(e.s[1]), {3, 4})) return false;
-    if (!isOneOf(zone5(foot.left), {20, 21})) return false;
-    if (zone5(foot.right) != 23) return false;
+    const ByX e = endsByX(0, 1);
+    if (!isOneOf(zone5(end(e.at[0])), {0, 1})) return false;
+    if (!isOneOf(zone5(end(e.at[1])), {3, 4})) return false;
+    if (!isOneOf(zone5(end(foot.left)), {20, 21})) return false;
+    if (zone5(end(foot.right)) != 23) return false;
 
-    if (!strokeTo(e.s[0], F0, {0, 1, 2}, 3)) return false;
-    if (!strokeTo(e.s[1], F0, {0, 1, 2}, 4)) return false;
-    if (!straightTo(foot.left, F1, 2)) return false;
-    if (!straightTo(foot.right, F1, 1)) return false;
-    return steepForkDown(0, 1);
+    if (!strokeTo(end(e.at[0]), F0, {0, 1, 2}, 3)) return false;
+    if (!strokeTo(end(e.at[1]), F0, {0, 1, 2}, 4)) return false;
+    if (!straightTo(end(foot.left), F1, 2)) return false;
+    if (!straightTo(end(foot.right), F1, 1)) return false;
+    return steepForkDown(0, 1, 2.2);
 }
 
 // Two forks: F0 the fork of a serif on the right arm's top, F1 the meeting
@@ -140,15 +95,15 @@ bool capitalYRightSerif() {
 
     if (!isOneOf(zone5(F0), {3, 4})) return false;
     if (!isOneOf(zone5(F1), {11, 12})) return false;
-    const EndsByX e = endsByX(2);
-    if (!isOneOf(zone5(e.s[0]), {0, 1})) return false;
-    if (zone5(e.s[1]) != 3) return false;
-    if (zone5(e.s[2]) != 4) return false;
+    const ByX e = endsByX(0, 2);
+    if (!isOneOf(zone5(end(e.at[0])), {0, 1})) return false;
+    if (zone5(end(e.at[1])) != 3) return false;
+    if (zone5(end(e.at[2])) != 4) return false;
     if (!isOneOf(zone5(E3), {21, 22, 23})) return false;
 
-    if (!strokeTo(e.s[0], F1, {0, 2}, 3)) return false;
-    if (!straightTo(e.s[1], F0, 3)) return false;
-    if (!straightTo(e.s[2], F0, 4)) return false;
+    if (!strokeTo(end(e.at[0]), F1, {0, 2}, 3)) return false;
+    if (!straightTo(end(e.at[1]), F0, 3)) return false;
+    if (!straightTo(end(e.at[2]), F0, 4)) return false;
     if (!stemUp(E3, F1, {0, 2}, 1.2)) return false;
     return straightForkTo(0, 1, 4);
 }
@@ -160,34 +115,34 @@ bool capitalYLeftSerifFoot() {
     const PointXY& F1 = g.ForkPoints[1];
     const PointXY& F2 = g.ForkPoints[2];
     const PointXY& E0 = g.EndPoints[0];
-    const Pair foot = leftRight(g.EndPoints[3], g.EndPoints[4]);
+    const LeftRight foot = endsLeftRight(3, 4);
 
     if (!isOneOf(zone5(F0), {0, 1})) return false;
     if (zone5(F1) != 12) return false;
     if (zone5(F2) != 22) return false;
     if (E0.y > g.BoxTop) return false;
-    const EndsByX e = endsByX(2);
-    if (zone5(e.s[0]) != 0) return false;
-    if (!isOneOf(zone5(e.s[1]), {1, 2})) return false;
-    if (zone5(e.s[2]) != 4) return false;
-    if (zone5(foot.left) != 21) return false;
-    if (zone5(foot.right) != 23) return false;
+    const ByX e = endsByX(0, 2);
+    if (zone5(end(e.at[0])) != 0) return false;
+    if (!isOneOf(zone5(end(e.at[1])), {1, 2})) return false;
+    if (zone5(end(e.at[2])) != 4) return false;
+    if (zone5(end(foot.left)) != 21) return false;
+    if (zone5(end(foot.right)) != 23) return false;
 
-    if (!straightTo(e.s[0], F0, 3)) return false;
-    if (!straightTo(e.s[1], F0, 4)) return false;
-    if (!straightTo(e.s[2], F1, 4)) return false;
-    if (!straightTo(foot.left, F2, 2)) return false;
-    if (!straightTo(foot.right, F2, 1)) return false;
+    if (!straightTo(end(e.at[0]), F0, 3)) return false;
+    if (!straightTo(end(e.at[1]), F0, 4)) return false;
+    if (!straightTo(end(e.at[2]), F1, 4)) return false;
+    if (!straightTo(end(foot.left), F2, 2)) return false;
+    if (!straightTo(end(foot.right), F2, 1)) return false;
     if (!straightForkTo(0, 1, 3)) return false;
-    return steepForkDown(1, 2);
+    return steepForkDown(1, 2, 2.2);
 }
 
 // Three forks: serifs on both arms' tops (the forks F0 and F1, ordered left
 // to right), F2 the meeting point, E4 the foot.
 bool capitalYTwoSerifs() {
-    const bool f0Left = leftIsFirst(g.ForkPoints[0], g.ForkPoints[1], false);
-    const int32_t lf = f0Left ? 0 : 1;
-    const int32_t rf = f0Left ? 1 : 0;
+    const LeftRight forks01 = forksLeftRight(0, 1);
+    const int32_t lf = forks01.left;
+    const int32_t rf = forks01.right;
     const PointXY& LF = g.ForkPoints[lf];
     const PointXY& RF = g.ForkPoints[rf];
     const PointXY& F2 = g.ForkPoints[2];
@@ -198,17 +153,17 @@ bool capitalYTwoSerifs() {
     if (!isOneOf(zone5(RF), {3, 4})) return false;
     if (zone5(F2) != 12) return false;
     if (E0.y > g.BoxTop) return false;
-    const EndsByX e = endsByX(3);
-    if (zone5(e.s[0]) != 0) return false;
-    if (!isOneOf(zone5(e.s[1]), {1, 2})) return false;
-    if (!isOneOf(zone5(e.s[2]), {2, 3})) return false;
-    if (zone5(e.s[3]) != 4) return false;
+    const ByX e = endsByX(0, 3);
+    if (zone5(end(e.at[0])) != 0) return false;
+    if (!isOneOf(zone5(end(e.at[1])), {1, 2})) return false;
+    if (!isOneOf(zone5(end(e.at[2])), {2, 3})) return false;
+    if (zone5(end(e.at[3])) != 4) return false;
     if (!isOneOf(zone5(E4), {21, 22, 23})) return false;
 
-    if (!straightTo(e.s[0], LF, 3)) return false;
-    if (!straightTo(e.s[1], LF, 4)) return false;
-    if (!straightTo(e.s[2], RF, 3)) return false;
-    if (!straightTo(e.s[3], RF, 4)) return false;
+    if (!straightTo(end(e.at[0]), LF, 3)) return false;
+    if (!straightTo(end(e.at[1]), LF, 4)) return false;
+    if (!straightTo(end(e.at[2]), RF, 3)) return false;
+    if (!straightTo(end(e.at[3]), RF, 4)) return false;
     if (!stemUp(E4, F2, {0}, 2.2)) return false;
     if (!straightForkTo(lf, 2, 3)) return false;
     return straightForkTo(rf, 2, 4);
@@ -221,26 +176,26 @@ bool capitalYRightSerifFoot() {
     const PointXY& F1 = g.ForkPoints[1];
     const PointXY& F2 = g.ForkPoints[2];
     const PointXY& E0 = g.EndPoints[0];
-    const Pair foot = leftRight(g.EndPoints[3], g.EndPoints[4]);
+    const LeftRight foot = endsLeftRight(3, 4);
 
     if (!isOneOf(zone5(F0), {3, 4})) return false;
     if (zone5(F1) != 12) return false;
     if (zone5(F2) != 22) return false;
     if (E0.y > g.BoxTop + 2) return false;
-    const EndsByX e = endsByX(2);
-    if (zone5(e.s[0]) != 0) return false;
-    if (!isOneOf(zone5(e.s[1]), {2, 3})) return false;
-    if (zone5(e.s[2]) != 4) return false;
-    if (zone5(foot.left) != 21) return false;
-    if (zone5(foot.right) != 23) return false;
+    const ByX e = endsByX(0, 2);
+    if (zone5(end(e.at[0])) != 0) return false;
+    if (!isOneOf(zone5(end(e.at[1])), {2, 3})) return false;
+    if (zone5(end(e.at[2])) != 4) return false;
+    if (zone5(end(foot.left)) != 21) return false;
+    if (zone5(end(foot.right)) != 23) return false;
 
-    if (!strokeTo(e.s[0], F1, {0, 1}, 3)) return false;
-    if (!straightTo(e.s[1], F0, 3)) return false;
-    if (!straightTo(e.s[2], F0, 4)) return false;
-    if (!straightTo(foot.left, F2, 2)) return false;
-    if (!straightTo(foot.right, F2, 1)) return false;
+    if (!strokeTo(end(e.at[0]), F1, {0, 1}, 3)) return false;
+    if (!straightTo(end(e.at[1]), F0, 3)) return false;
+    if (!straightTo(end(e.at[2]), F0, 4)) return false;
+    if (!straightTo(end(foot.left), F2, 2)) return false;
+    if (!straightTo(end(foot.right), F2, 1)) return false;
     if (!straightForkTo(0, 1, 4)) return false;
-    return steepForkDown(1, 2);
+    return steepForkDown(1, 2, 2.2);
 }
 
 // Four forks: serifs on both arms' tops and under the stem. The two upper
@@ -254,29 +209,29 @@ bool capitalYAllSerifs() {
     const PointXY& RF = g.ForkPoints[rf];
     const PointXY& F2 = g.ForkPoints[2];
     const PointXY& F3 = g.ForkPoints[3];
-    const Pair foot = leftRight(g.EndPoints[4], g.EndPoints[5]);
+    const LeftRight foot = endsLeftRight(4, 5);
 
     if (!isOneOf(zone5(LF), {0, 1})) return false;
     if (!isOneOf(zone5(RF), {3, 4})) return false;
     if (zone5(F2) != 12) return false;
     if (zone5(F3) != 22) return false;
-    const EndsByX e = endsByX(3);
-    if (zone5(e.s[0]) != 0) return false;
-    if (!isOneOf(zone5(e.s[1]), {1, 2})) return false;
-    if (!isOneOf(zone5(e.s[2]), {2, 3})) return false;
-    if (zone5(e.s[3]) != 4) return false;
-    if (zone5(foot.left) != 21) return false;
-    if (zone5(foot.right) != 23) return false;
+    const ByX e = endsByX(0, 3);
+    if (zone5(end(e.at[0])) != 0) return false;
+    if (!isOneOf(zone5(end(e.at[1])), {1, 2})) return false;
+    if (!isOneOf(zone5(end(e.at[2])), {2, 3})) return false;
+    if (zone5(end(e.at[3])) != 4) return false;
+    if (zone5(end(foot.left)) != 21) return false;
+    if (zone5(end(foot.right)) != 23) return false;
 
-    if (!straightTo(e.s[0], LF, 3)) return false;
-    if (!straightTo(e.s[1], LF, 4)) return false;
-    if (!straightTo(e.s[2], RF, 3)) return false;
-    if (!straightTo(e.s[3], RF, 4)) return false;
-    if (!straightTo(foot.left, F3, 2)) return false;
-    if (!straightTo(foot.right, F3, 1)) return false;
+    if (!straightTo(end(e.at[0]), LF, 3)) return false;
+    if (!straightTo(end(e.at[1]), LF, 4)) return false;
+    if (!straightTo(end(e.at[2]), RF, 3)) return false;
+    if (!straightTo(end(e.at[3]), RF, 4)) return false;
+    if (!straightTo(end(foot.left), F3, 2)) return false;
+    if (!straightTo(end(foot.right), F3, 1)) return false;
     if (!straightForkTo(lf, 2, 3)) return false;
     if (!straightForkTo(rf, 2, 4)) return false;
-    return steepForkDown(2, 3);
+    return steepForkDown(2, 3, 2.2);
 }
 
 int32_t recogniseCapitalY() {

@@ -47,10 +47,7 @@ int32_t stemWithFoot() {
     if (!stemDown(st)) return 0;
 
     // The foot, from its end up to the lower fork: short and straight.
-    if (traceBetween(E1, F1) != 0) return 0;
-    if (g.TraceCount > 3 * g.Unit) return 0;
-    st = readStroke();
-    return st.s == 0 && st.q <= 2;
+    return shortFootUp(E1, F1);
 }
 
 // One fork on the right where the bowl leaves the stem, the stem's top on

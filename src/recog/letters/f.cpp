@@ -15,8 +15,6 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-const PointXY& end(int32_t k) { return g.EndPoints[k]; }
-
 // More than one nearly full column in the right third of a wide image: a
 // shape with a stem on the right, never an f.
 bool fullColumnsOnTheRight() {

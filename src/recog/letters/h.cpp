@@ -38,18 +38,10 @@ bool onTheBottom(const PointXY& p) { return p.y >= g.BoxBottom - g.UnitHeight; }
 // A fork low in the glyph: within two unit rows of the bottom.
 bool lowFork(const PointXY& p) { return p.y >= g.BoxBottom - 2 * g.UnitHeight; }
 
-// The two low forks of a serifed h, ForkPoints[1] and [2]: the left one
-// (on equal x the second) under the stem, the other under the arch.
-struct FootForks {
-    int32_t left, right;  // indices into ForkPoints
-};
-
-FootForks footForks() {
-    const bool firstLeft = leftIsFirst(g.ForkPoints[1], g.ForkPoints[2], false);
-    return firstLeft ? FootForks{1, 2} : FootForks{2, 1};
-}
-
-bool footForksInPlace(const FootForks& f) {
+// The two low forks of a serifed h, ForkPoints[1] and [2] as
+// forksLeftRight(1, 2) orders them: the left one under the stem, the other
+// under the arch.
+bool footForksInPlace(const LeftRight& f) {
     const PointXY& FL = g.ForkPoints[f.left];
     const PointXY& FR = g.ForkPoints[f.right];
     return FL.x <= middleX() && FR.x >= middleX() && lowFork(FL) && lowFork(FR);
@@ -115,12 +107,12 @@ bool rightLegUpToArch(const PointXY& foot, bool endBowToo) {
 // each other under the arch, closing it; the outer serif ends remain.
 bool hClosedFeet() {
     if (!archForkOnTheLeft(2)) return false;
-    const FootForks f = footForks();
+    const LeftRight f = forksLeftRight(1, 2);
     if (!footForksInPlace(f)) return false;
     if (!stemTopAtTopLeft(1)) return false;
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const int32_t l = e1Left ? 1 : 2;
-    const int32_t r = e1Left ? 2 : 1;
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const int32_t l = ends12.left;
+    const int32_t r = ends12.right;
     const PointXY& L = g.EndPoints[l];
     const PointXY& R = g.EndPoints[r];
     if (L.x > g.BoxLeft + g.BoxWidth / 3) return false;
@@ -139,9 +131,9 @@ bool hClosedFeet() {
 bool hPlain() {
     if (!archForkOnTheLeft(1)) return false;
     if (!stemTopAtTopLeft(2)) return false;
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& L = e1Left ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& R = e1Left ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& L = end(ends12.left);
+    const PointXY& R = end(ends12.right);
     if (L.x > middleX() || !onTheBottom(L)) return false;
     if (R.x < g.BoxRight - g.BoxWidth / 2 || !onTheBottom(R)) return false;
 
@@ -239,7 +231,7 @@ bool hSerifUnderStemByX() {
 // leg.
 bool hTwoFootSerifs() {
     if (!archForkOnTheLeft(2)) return false;
-    const FootForks f = footForks();
+    const LeftRight f = forksLeftRight(1, 2);
     if (!footForksInPlace(f)) return false;
     if (!stemTopAtTopLeft(1)) return false;
     sortEndPointsByX(1, 4);
@@ -271,9 +263,9 @@ bool hTwoFootSerifs() {
 bool hStemTopPruned() {
     const SpurRecord& spur = g.Spurs[0];
     if (spur.endRow > g.BoxTop || spur.endCol > g.BoxLeft + g.UnitWidth) return false;
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& A = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& B = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& A = end(ends01.left);
+    const PointXY& B = end(ends01.right);
     if (A.x > g.BoxLeft + g.UnitWidth || !onTheBottom(A)) return false;
     if (B.x < g.BoxRight - g.UnitWidth || !onTheBottom(B)) return false;
 

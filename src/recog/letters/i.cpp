@@ -115,9 +115,9 @@ int32_t isolatedDotPlainStem() {
 int32_t isolatedDotSerifStem() {
     const PointXY& F = g.ForkPoints[0];
     const PointXY& E0 = g.EndPoints[0];
-    const bool firstLeft = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& Lf = firstLeft ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& Rf = firstLeft ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& Lf = end(ends12.left);
+    const PointXY& Rf = end(ends12.right);
 
     if (!isOneOf(zone5(F), {21, 22, 23})) return 0;
     if (g.IsolatedPoints[0].y > g.BoxTop) return 0;
@@ -140,13 +140,13 @@ int32_t isolatedDotSerifStem() {
 // Stroke dot, stem with a foot serif whose arms are at most half the stem.
 int32_t strokeDotSerifStem() {
     const PointXY& F = g.ForkPoints[0];
-    const bool dotFirstLeft = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& Ld = dotFirstLeft ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& Rd = dotFirstLeft ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& Ld = end(ends01.left);
+    const PointXY& Rd = end(ends01.right);
     const PointXY& E2 = g.EndPoints[2];
-    const bool footFirstLeft = leftIsFirst(g.EndPoints[3], g.EndPoints[4], false);
-    const PointXY& Lf = footFirstLeft ? g.EndPoints[3] : g.EndPoints[4];
-    const PointXY& Rf = footFirstLeft ? g.EndPoints[4] : g.EndPoints[3];
+    const LeftRight ends34 = endsLeftRight(3, 4);
+    const PointXY& Lf = end(ends34.left);
+    const PointXY& Rf = end(ends34.right);
 
     if (!isOneOf(zone5(F), {21, 22, 23})) return 0;
     if (g.EndPoints[0].y > g.BoxTop) return 0;

@@ -50,22 +50,18 @@ struct Slope {
 Slope atLeast(double v) { return Slope{v, std::numeric_limits<double>::infinity()}; }
 Slope atMost(double v) { return Slope{-std::numeric_limits<double>::infinity(), v}; }
 
-bool fits(const Stroke& st, Codes shapes, Codes quadrants, Slope slope) {
-    if (!isOneOf(st.s, shapes) || !isOneOf(st.q, quadrants)) return false;
-    return g.ChordSlope >= slope.atLeast && g.ChordSlope <= slope.atMost;
-}
+// The chord of the last trace lies within the bounds.
+bool within(Slope slope) { return g.ChordSlope >= slope.atLeast && g.ChordSlope <= slope.atMost; }
 
 // The stroke from p to q: joined, one of the shapes, ending in one of the
 // quadrants, its chord's slope within the bounds.
 bool line(const PointXY& p, const PointXY& q, Codes shapes, Codes quadrants, Slope slope = {}) {
-    Stroke st;
-    return traceShape(p, q, st) && fits(st, shapes, quadrants, slope);
+    return traceFits(p, q, shapes, quadrants) && within(slope);
 }
 
 // The same for the branch between forks a and b (fork indices).
 bool join(int32_t a, int32_t b, Codes shapes, Codes quadrants, Slope slope = {}) {
-    Stroke st;
-    return forkTraceShape(a, b, st) && fits(st, shapes, quadrants, slope);
+    return forkTraceFits(a, b, shapes, quadrants) && within(slope);
 }
 
 bool above(const PointXY& p, int32_t row) { return p.y <= row; }
@@ -136,7 +132,7 @@ bool smallKTwoForksLowArm() {
 
     if (!stemArmAndLeg(Ea, Eb, Ec, Ed, Fa, Fb)) return false;
     Stroke st;
-    if (forkTraceShape(f.left, f.right, st)) return fits(st, {0}, {2, 3}, {});
+    if (forkTraceShape(f.left, f.right, st)) return isOneOf(st.s, {0}) && isOneOf(st.q, {2, 3}) && within({});
     return Fb.x - Fa.x < 4;
 }
 

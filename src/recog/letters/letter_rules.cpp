@@ -102,6 +102,23 @@ bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
     return fits;
 }
 
+bool straightTo(const PointXY& p, const PointXY& q, int32_t quadrant) { return traceFits(p, q, {0}, {quadrant}); }
+
+bool straightForkTo(int32_t a, int32_t b, int32_t quadrant) { return forkTraceFits(a, b, {0}, {quadrant}); }
+
+bool steepForkDown(int32_t a, int32_t b, double minSlope) {
+    Stroke st;
+    if (!forkTraceShape(a, b, st)) return false;
+    return st.s == 0 && st.q >= 3 && g.ChordSlope >= minSlope;
+}
+
+bool shortFootUp(const PointXY& foot, const PointXY& fork) {
+    if (traceBetween(foot, fork) != 0) return false;
+    if (g.TraceCount > 3 * g.Unit) return false;
+    const Stroke st = readStroke();
+    return st.s == 0 && st.q <= 2;
+}
+
 LeftRight endsLeftRight(int32_t i, int32_t j) {
     if (leftIsFirst(g.EndPoints[i], g.EndPoints[j], false)) return LeftRight{i, j};
     return LeftRight{j, i};

@@ -7,6 +7,10 @@
 
 #include "recog/state/state.h"
 
+// Point k of EndPoints and of ForkPoints, as the rules name them.
+inline const PointXY& end(int32_t k) { return g.EndPoints[k]; }
+inline const PointXY& fork(int32_t k) { return g.ForkPoints[k]; }
+
 // Clear the chord marks and trace the skeleton from p to q (0 on success,
 // 1 when the skeleton does not join them), as every stroke test starts.
 int32_t traceBetween(const PointXY& p, const PointXY& q);
@@ -67,6 +71,20 @@ bool traceFits(const PointXY& p, const PointXY& q, std::initializer_list<int32_t
                std::initializer_list<int32_t> quadrants);
 bool forkTraceFits(int32_t a, int32_t b, std::initializer_list<int32_t> shapes,
                    std::initializer_list<int32_t> quadrants);
+
+// A straight stroke (shape code 0) from p to q, or the straight branch
+// between forks a and b (fork indices), its last point in the quadrant:
+// traceFits and forkTraceFits with one shape and one quadrant.
+bool straightTo(const PointXY& p, const PointXY& q, int32_t quadrant);
+bool straightForkTo(int32_t a, int32_t b, int32_t quadrant);
+
+// The branch from fork a down to fork b: straight, its last point below its
+// first (quadrant 3 or 4), its chord at least as steep as minSlope.
+bool steepForkDown(int32_t a, int32_t b, double minSlope);
+
+// The foot of a stem, from its end up to the fork above it: joined, at most
+// three units of points, straight, the fork in quadrant 1 or 2.
+bool shortFootUp(const PointXY& foot, const PointXY& fork);
 
 // Two named points (indices i and j of EndPoints or ForkPoints) as the left
 // one and the right one: the smaller x is left; on equal x the second

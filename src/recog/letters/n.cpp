@@ -12,10 +12,7 @@ namespace {
 
 constexpr int32_t Accepted = 2;
 
-// The trace from `from` to `to` is straight and ends in quadrant q.
-bool straightTo(const PointXY& from, const PointXY& to, int32_t q) { return traceFits(from, to, {0}, {q}); }
-
-// The same for a short serif stroke: at most three units of points.
+// A straight serif stroke (see straightTo): at most three units of points.
 bool shortSerifTo(const PointXY& serifEnd, const PointXY& fork, int32_t q) {
     if (!straightTo(serifEnd, fork, q)) return false;
     return g.TraceCount <= 3 * g.Unit;
@@ -43,9 +40,9 @@ bool stemFromUpperFork(int32_t lowerFork) {
 
 // No fork, two ends: the feet of the two legs, joined by the arch.
 bool plainArch() {
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
 
     if (L.x > g.BoxLeft + g.BoxWidth / 2 || L.y < g.BoxBottom - g.UnitHeight) return false;
     if (R.x < g.BoxRight - g.BoxWidth / 2 || R.y < g.BoxBottom - g.UnitHeight) return false;
@@ -93,9 +90,9 @@ bool loopedArch() {
     const PointXY& E0 = g.EndPoints[0];
     if (!topSerifEnd(E0)) return false;
 
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& EL = e1Left ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& ER = e1Left ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& EL = end(ends12.left);
+    const PointXY& ER = end(ends12.right);
     if (EL.x > g.BoxLeft + g.UnitWidth || ER.x < g.BoxRight - 1) return false;
     if (EL.y < g.BoxBottom - g.UnitHeight || ER.y < g.BoxBottom - g.UnitHeight) return false;
 
@@ -123,9 +120,9 @@ bool topSerif() {
     if (E0.x > g.BoxLeft + 2 * g.UnitWidth || E0.y > g.BoxTop + g.UnitHeight) return false;
     if (g.RightMargin[H / 7] > W / 2) return false;
 
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& EL = e1Left ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& ER = e1Left ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& EL = end(ends12.left);
+    const PointXY& ER = end(ends12.right);
     if (EL.y < g.BoxBottom - 2 * g.UnitHeight) return false;
     if (ER.x < g.BoxRight - g.BoxWidth / 2 || ER.y < g.BoxBottom - 2 * g.UnitHeight) return false;
 

@@ -87,9 +87,9 @@ bool footSerif() {
     if (g.Holes[0].top > g.BoxTop + 1) return false;
     if (!isOneOf(zone5(F0), {10, 11, 16})) return false;
     if (!isOneOf(zone5(F1), {20, 21})) return false;
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
     if (zone5(L) != 20) return false;
     if (!isOneOf(zone5(R), {21, 22})) return false;
 
@@ -117,9 +117,9 @@ bool twoSerifs() {
     if (!isOneOf(zone4(F1), {5, 8, 9, 13})) return false;
     if (!isOneOf(zone4(F2), {12, 13})) return false;
     if (E0.x > g.BoxLeft + g.UnitWidth || E0.y > g.BoxTop + g.UnitHeight) return false;
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& L = e1Left ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& R = e1Left ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& L = end(ends12.left);
+    const PointXY& R = end(ends12.right);
     if (L.x > g.BoxLeft + g.UnitWidth || L.y < g.BoxBottom - g.UnitHeight) return false;
     if (!isOneOf(zone3(R), {7, 8}) || R.y < g.BoxBottom - g.UnitHeight) return false;
 

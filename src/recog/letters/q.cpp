@@ -80,9 +80,9 @@ bool footSerif() {
     if (g.Holes[0].top > g.BoxTop + 1) return false;
     if (!isOneOf(zone4(F0), {10, 11})) return false;
     if (!isOneOf(zone4(F1), {14, 15})) return false;
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
     if (!footSerifEnds(L, R)) return false;
 
     if (!footSerifHalves(L, R, F1)) return false;
@@ -127,9 +127,9 @@ bool twoSerifs() {
     if (!isOneOf(zone4(F1), {10, 11})) return false;
     if (!isOneOf(zone4(F2), {14, 15})) return false;
     if (E0.x < g.BoxRight - g.UnitWidth || E0.y > g.BoxTop + g.UnitHeight) return false;
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& L = e1Left ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& R = e1Left ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& L = end(ends12.left);
+    const PointXY& R = end(ends12.right);
     if (!footSerifEnds(L, R)) return false;
 
     if (!topSerifDown(E0, F0)) return false;
@@ -149,15 +149,15 @@ bool twoSerifs() {
 // right, each with its end), the fork where the bowl rejoins the stem, and
 // the foot E2.
 bool splitTop() {
-    const bool f0Left = leftIsFirst(g.ForkPoints[0], g.ForkPoints[1], false);
-    const PointXY& FL = f0Left ? g.ForkPoints[0] : g.ForkPoints[1];
-    const PointXY& FR = f0Left ? g.ForkPoints[1] : g.ForkPoints[0];
+    const LeftRight forks01 = forksLeftRight(0, 1);
+    const PointXY& FL = fork(forks01.left);
+    const PointXY& FR = fork(forks01.right);
     const PointXY& F2 = g.ForkPoints[2];
     if (!isOneOf(zone4(FL), {2, 3}) || !isOneOf(zone4(FR), {2, 3})) return false;
     if (!isOneOf(zone4(F2), {10, 11})) return false;
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& EL = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& ER = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& EL = end(ends01.left);
+    const PointXY& ER = end(ends01.right);
     const PointXY& E2 = g.EndPoints[2];
     if (EL.x < g.BoxRight - g.BoxWidth / 3 || EL.y > g.BoxTop + 1) return false;
     if (ER.x < g.BoxRight - 1 || ER.y > g.BoxTop + g.UnitHeight) return false;

@@ -103,9 +103,9 @@ bool shortArm() {
 // there; the foot is the third end.
 bool forkAtTop() {
     const PointXY& F0 = g.ForkPoints[0];
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
     const PointXY& foot = g.EndPoints[2];
 
     if (zone4(F0) != 1) return false;
@@ -129,9 +129,9 @@ bool forkAtTop() {
 bool serifFoot() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& tip = g.EndPoints[0];
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& L = e1Left ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& R = e1Left ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& L = end(ends12.left);
+    const PointXY& R = end(ends12.right);
 
     if (zone4(F0) != 13) return false;
     if (tip.x < g.BoxRight || tip.y > g.BoxTop + g.UnitHeight) return false;
@@ -153,12 +153,12 @@ bool serifFoot() {
 bool doubleFork() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& F1 = g.ForkPoints[1];
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
-    const bool e2Left = leftIsFirst(g.EndPoints[2], g.EndPoints[3], false);
-    const PointXY& P = e2Left ? g.EndPoints[2] : g.EndPoints[3];
-    const PointXY& Q = e2Left ? g.EndPoints[3] : g.EndPoints[2];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
+    const LeftRight ends23 = endsLeftRight(2, 3);
+    const PointXY& P = end(ends23.left);
+    const PointXY& Q = end(ends23.right);
 
     if (!isOneOf(zone4(F0), {1, 5})) return false;
     if (zone4(F1) != 13) return false;

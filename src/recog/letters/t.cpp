@@ -161,9 +161,9 @@ bool tTwoForks() {
     const PointXY& F1 = g.ForkPoints[1];
     const PointXY& E0 = g.EndPoints[0];
     const PointXY& E3 = g.EndPoints[3];
-    const bool e1Left = leftIsFirst(g.EndPoints[1], g.EndPoints[2], false);
-    const PointXY& L = e1Left ? g.EndPoints[1] : g.EndPoints[2];
-    const PointXY& Rt = e1Left ? g.EndPoints[2] : g.EndPoints[1];
+    const LeftRight ends12 = endsLeftRight(1, 2);
+    const PointXY& L = end(ends12.left);
+    const PointXY& Rt = end(ends12.right);
     const bool f0Left = leftIsFirst(F0, F1, false);
     const PointXY& leftFork = f0Left ? F0 : F1;
     const PointXY& rightFork = f0Left ? F1 : F0;

@@ -34,9 +34,9 @@ bool notchInTheMiddle() {
 // No fork, two ends: the bowl from the top of the left side round to the
 // top of the right side, without a foot.
 bool uOpenBowl() {
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
 
     if (!notchInTheMiddle()) return false;
     if (g.EndPoints[0].y > g.BoxTop) return false;
@@ -59,9 +59,9 @@ bool uOpenBowl() {
 // both sides, the foot's end.
 bool uFootFork() {
     const PointXY& F0 = g.ForkPoints[0];
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
     const PointXY& E2 = g.EndPoints[2];
 
     if (!isOneOf(zone4(F0), {10, 14, 15})) return false;

@@ -22,56 +22,9 @@ using Codes = std::initializer_list<int32_t>;
 const Codes Below = {3, 4};
 const Codes NotBelow = {1, 2};
 
-// Trace from `from` to `to`: the skeleton joins them, the shape code is one
-// of `shapes` and the last point lies in one of `quadrants`.
-bool stroke(const PointXY& from, const PointXY& to, Codes shapes, Codes quadrants) {
-    Stroke st;
-    if (!traceShape(from, to, st)) return false;
-    return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
-}
-
-// The same for the branch between forks a and b (indices into ForkPoints).
-bool branch(int32_t a, int32_t b, Codes shapes, Codes quadrants) {
-    Stroke st;
-    if (!forkTraceShape(a, b, st)) return false;
-    return isOneOf(st.s, shapes) && isOneOf(st.q, quadrants);
-}
-
 // A straight stroke rising steeply from a bottom end to its fork.
 bool steepRise(const PointXY& from, const PointXY& to, double slope) {
-    return stroke(from, to, {0}, NotBelow) && g.ChordSlope >= slope;
-}
-
-// The end points first..last from left to right, copied out of SortedIndex
-// right after the sort.
-void sortedEnds(int32_t first, int32_t last, PointXY* out) {
-    sortEndPointsByX(first, last);
-    for (int32_t k = 0; k <= last - first; ++k) out[k] = g.EndPoints[g.SortedIndex[k]];
-}
-
-// The fork indices first..last from left to right (on equal x the lower
-// index first), copied out of SortedIndex right after the sort.
-void sortedForks(int32_t first, int32_t last, int32_t* out) {
-    sortForkPointsByX(first, last);
-    for (int32_t k = 0; k <= last - first; ++k) out[k] = g.SortedIndex[k];
-}
-
-// Of two named points the left and the right one; on equal x the second
-// named is the left one.
-struct Sides {
-    PointXY left, right;
-};
-Sides sides(const PointXY& first, const PointXY& second) {
-    return leftIsFirst(first, second, false) ? Sides{first, second} : Sides{second, first};
-}
-
-// The same for two forks, as indices into ForkPoints.
-struct ForkSides {
-    int32_t left, right;
-};
-ForkSides forkSides(int32_t first, int32_t second) {
-    return leftIsFirst(g.ForkPoints[first], g.ForkPoints[second], false) ? ForkSides{first, second}
-                                                                          : ForkSides{second, first};
+    return traceFits(from, to, {0}, NotBelow) && g.ChordSlope >= slope;
 }
 
 // The centre of a hole, with integer halves.
@@ -91,20 +44,20 @@ bool crossesThreeStrokes() {
 
 bool wNoForkA() {
     if (g.EndPoints[0].y > g.BoxTop) return false;
-    const Sides e = sides(g.EndPoints[0], g.EndPoints[1]);
-    if (zone5(e.left) != 1 || zone5(e.right) != 3) return false;
+    const LeftRight e = endsLeftRight(0, 1);
+    if (zone5(end(e.left)) != 1 || zone5(end(e.right)) != 3) return false;
 
-    if (!stroke(e.left, e.right, {2, 15}, {2, 3})) return false;
+    if (!traceFits(end(e.left), end(e.right), {2, 15}, {2, 3})) return false;
     return g.ChordSlope <= 0.3 && g.TraceLengthRatio >= 3.2;
 }
 
 bool wNoForkB() {
-    const Sides e = sides(g.EndPoints[0], g.EndPoints[1]);
-    if (e.left.x > g.BoxLeft) return false;
+    const LeftRight e = endsLeftRight(0, 1);
+    if (end(e.left).x > g.BoxLeft) return false;
     if (g.EndPoints[0].y > g.BoxTop + g.UnitHeight) return false;
-    if (e.right.x < g.BoxRight) return false;
+    if (end(e.right).x < g.BoxRight) return false;
 
-    if (!stroke(e.left, e.right, {2, 15}, {2, 3})) return false;
+    if (!traceFits(end(e.left), end(e.right), {2, 15}, {2, 3})) return false;
     return g.ChordSlope <= 0.3 && g.TraceLengthRatio >= 1.4;
 }
 
@@ -115,7 +68,7 @@ bool wOneForkA() {
     const PointXY& F0 = g.ForkPoints[0];
     if (!isOneOf(zone5(F0), {2, 7, 12})) return false;
     PointXY S[3];
-    sortedEnds(0, 2, S);
+    sortedEndPoints(0, 2, S);
     if (!isOneOf(zone5(S[0]), {0, 5})) return false;
     if (!isOneOf(zone5(S[1]), {1, 2, 3})) return false;
     if (!isOneOf(zone5(S[2]), {3, 4})) return false;
@@ -124,7 +77,7 @@ bool wOneForkA() {
     if (!traceShape(S[0], F0, st)) return false;
     if (st.s != 2 || g.ChordDirection != 1 || quadrantFromStart(g.Unit) < 3) return false;
     if (g.TraceLengthRatio < 1.3) return false;
-    if (!stroke(S[1], F0, {0, 1}, Below) || g.ChordSlope < 1.2) return false;
+    if (!traceFits(S[1], F0, {0, 1}, Below) || g.ChordSlope < 1.2) return false;
     if (!traceShape(S[2], F0, st)) return false;
     if (st.s != 2 || g.ChordDirection != -1 || quadrantFromStart(g.Unit) < 3) return false;
     return g.TraceLengthRatio >= 1.3;
@@ -135,14 +88,14 @@ bool wOneForkB() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E2 = g.EndPoints[2];
     if (!isOneOf(zone5(F0), {18, 23})) return false;
-    const Sides e = sides(g.EndPoints[0], g.EndPoints[1]);
-    if (!isOneOf(zone5(e.left), {0, 5}) || !isOneOf(zone5(e.right), {3, 4})) return false;
+    const LeftRight e = endsLeftRight(0, 1);
+    if (!isOneOf(zone5(end(e.left)), {0, 5}) || !isOneOf(zone5(end(e.right)), {3, 4})) return false;
     if (zone5(E2) != 23) return false;
 
     Stroke st;
-    if (!traceShape(e.left, F0, st)) return false;
+    if (!traceShape(end(e.left), F0, st)) return false;
     if (!isOneOf(st.s, {2, 4}) || g.ChordDirection != 1 || st.q != 3) return false;
-    if (!stroke(e.right, F0, {0, 1}, Below)) return false;
+    if (!traceFits(end(e.right), F0, {0, 1}, Below)) return false;
     return steepRise(E2, F0, 1.8);
 }
 
@@ -152,13 +105,13 @@ bool wOneForkC() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& E2 = g.EndPoints[2];
     if (!isOneOf(zone5(F0), {16, 21})) return false;
-    const Sides e = sides(g.EndPoints[0], g.EndPoints[1]);
-    if (!isOneOf(zone5(e.left), {0, 5}) || !isOneOf(zone5(e.right), {3, 4})) return false;
+    const LeftRight e = endsLeftRight(0, 1);
+    if (!isOneOf(zone5(end(e.left)), {0, 5}) || !isOneOf(zone5(end(e.right)), {3, 4})) return false;
     if (zone5(E2) != 21) return false;
 
-    if (!stroke(e.left, F0, {0}, {3}) || g.ChordSlope < 0.8) return false;
+    if (!traceFits(end(e.left), F0, {0}, {3}) || g.ChordSlope < 0.8) return false;
     const int32_t a = g.TraceCount;
-    if (!stroke(e.right, F0, {2, 999}, {4}) || g.TraceCount < 2 * a) return false;
+    if (!traceFits(end(e.right), F0, {2, 999}, {4}) || g.TraceCount < 2 * a) return false;
     if (!steepRise(E2, F0, 1.2)) return false;
     return g.TraceCount <= 2 * a;
 }
@@ -174,19 +127,19 @@ bool wTwoForksA() {
     if (!isOneOf(zone3(F1), {4, 7})) return false;
     if (g.EndPoints[0].y > g.BoxTop) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone4(S[0]) != 0 || zone4(S[1]) != 1 || zone4(S[2]) != 2 || zone4(S[3]) != 3) return false;
 
     Stroke st;
     if (!traceShape(S[0], F1, st)) return false;  // a bow down to the right
     if (st.s != 2 || g.ChordDirection != 1 || st.q != 3) return false;
-    if (!stroke(S[1], F0, {0}, {3})) return false;
-    if (!stroke(S[2], F0, {0}, {4})) return false;
+    if (!traceFits(S[1], F0, {0}, {3})) return false;
+    if (!traceFits(S[2], F0, {0}, {4})) return false;
     if (!traceShape(S[3], F1, st)) return false;  // a bow down to the left
     if (st.s != 2 || g.ChordDirection != -1 || st.q != 4) return false;
 
     // A straight, steep stroke down from the upper fork.
-    return branch(0, 1, {0}, Below) && g.ChordSlope >= 1.8;
+    return forkTraceFits(0, 1, {0}, Below) && g.ChordSlope >= 1.8;
 }
 
 bool wTwoForksB() {
@@ -196,17 +149,17 @@ bool wTwoForksB() {
     if (!isOneOf(zone5(F1), {18, 23})) return false;
     if (g.EndPoints[0].y > g.BoxTop) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (!isOneOf(zone5(S[0]), {0, 5}) || !isOneOf(zone5(S[1]), {1, 2})) return false;
     if (zone5(S[2]) != 23 || !isOneOf(zone5(S[3]), {3, 4})) return false;
 
     Stroke st;
     if (!traceShape(S[0], F0, st)) return false;
     if (st.s != 2 || g.ChordDirection != 1 || st.q != 3 || g.TraceLengthRatio < 1.2) return false;
-    if (!stroke(S[1], F0, {0, 1, 2}, Below) || g.ChordSlope < 1.2) return false;
+    if (!traceFits(S[1], F0, {0, 1, 2}, Below) || g.ChordSlope < 1.2) return false;
     if (!steepRise(S[2], F1, 1.8)) return false;
-    if (!stroke(S[3], F1, {0, 2}, {4})) return false;
-    return branch(0, 1, {0}, {3});
+    if (!traceFits(S[3], F1, {0, 2}, {4})) return false;
+    return forkTraceFits(0, 1, {0}, {3});
 }
 
 bool wTwoForksC() {
@@ -216,17 +169,17 @@ bool wTwoForksC() {
     if (!isOneOf(zone5(F0), {7, 12, 17})) return false;
     if (!isOneOf(zone5(F1), {18, 23})) return false;
     PointXY S[3];
-    sortedEnds(0, 2, S);
+    sortedEndPoints(0, 2, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {1, 2, 3}) || zone5(S[2]) != 4) return false;
     if (zone5(E3) != 23 || E3.y < g.BoxBottom) return false;
 
     Stroke st;
     if (!traceShape(S[0], F0, st)) return false;
     if (st.s != 2 || g.ChordDirection != 1 || st.q != 3) return false;
-    if (!stroke(S[1], F0, {0}, Below)) return false;
-    if (!stroke(S[2], F1, {0}, {4})) return false;
+    if (!traceFits(S[1], F0, {0}, Below)) return false;
+    if (!traceFits(S[2], F1, {0}, {4})) return false;
     if (!steepRise(E3, F1, 1.8)) return false;
-    return branch(0, 1, {0}, {3});
+    return forkTraceFits(0, 1, {0}, {3});
 }
 
 bool wTwoForksD() {
@@ -236,7 +189,7 @@ bool wTwoForksD() {
     if (!isOneOf(zone5(F0), {2, 7, 12, 13})) return false;
     if (!isOneOf(zone5(F1), {15, 16, 17, 21})) return false;
     PointXY S[3];
-    sortedEnds(0, 2, S);
+    sortedEndPoints(0, 2, S);
     if (!isOneOf(zone5(S[0]), {0, 1}) || !isOneOf(zone5(S[1]), {1, 2, 3, 7})) return false;
     if (!isOneOf(zone5(S[2]), {3, 4})) return false;
     if (!isOneOf(zone5(E3), {20, 21}) || E3.y < g.BoxBottom) return false;
@@ -246,47 +199,47 @@ bool wTwoForksD() {
     const bool firstShape =
         st.s == 0 || (st.s == 1 && g.ChordDirection == -1) || (st.s == 2 && g.ChordDirection >= 0);
     if (!firstShape || !isOneOf(st.q, Below)) return false;
-    if (!stroke(S[1], F0, {0}, Below) || g.ChordSlope < 1.1) return false;
-    if (!stroke(S[2], F0, {2, 6}, {4}) || g.ChordDirection != -1) return false;
+    if (!traceFits(S[1], F0, {0}, Below) || g.ChordSlope < 1.1) return false;
+    if (!traceFits(S[2], F0, {2, 6}, {4}) || g.ChordDirection != -1) return false;
     if (!steepRise(E3, F1, 1.8)) return false;
-    return branch(0, 1, {0}, {4});
+    return forkTraceFits(0, 1, {0}, {4});
 }
 
 // Both forks at the bottom (LF, RF), joined by a shallow bow.
 bool wTwoForksE() {
-    const ForkSides f = forkSides(0, 1);
+    const LeftRight f = forksLeftRight(0, 1);
     const PointXY& LF = g.ForkPoints[f.left];
     const PointXY& RF = g.ForkPoints[f.right];
     if (zone5(LF) != 16 || zone5(RF) != 18) return false;
-    const Sides top = sides(g.EndPoints[0], g.EndPoints[1]);
-    if (zone5(top.left) != 0 || zone5(top.right) != 4) return false;
-    const Sides bottom = sides(g.EndPoints[2], g.EndPoints[3]);
-    if (zone5(bottom.left) != 21 || zone5(bottom.right) != 23) return false;
+    const LeftRight top = endsLeftRight(0, 1);
+    if (zone5(end(top.left)) != 0 || zone5(end(top.right)) != 4) return false;
+    const LeftRight bottom = endsLeftRight(2, 3);
+    if (zone5(end(bottom.left)) != 21 || zone5(end(bottom.right)) != 23) return false;
 
-    if (!stroke(top.left, LF, {0}, {3}) || g.ChordDirection != 1) return false;
-    if (!stroke(top.right, RF, {0}, {4})) return false;
-    if (!steepRise(bottom.left, LF, 1.8)) return false;
-    if (!steepRise(bottom.right, RF, 1.8)) return false;
-    return branch(f.left, f.right, {1}, {2, 3}) && g.ChordSlope <= 0.3;
+    if (!traceFits(end(top.left), LF, {0}, {3}) || g.ChordDirection != 1) return false;
+    if (!traceFits(end(top.right), RF, {0}, {4})) return false;
+    if (!steepRise(end(bottom.left), LF, 1.8)) return false;
+    if (!steepRise(end(bottom.right), RF, 1.8)) return false;
+    return forkTraceFits(f.left, f.right, {1}, {2, 3}) && g.ChordSlope <= 0.3;
 }
 
 // Both forks at the top corners (LF, RF), joined by a shallow bow; the four
 // top ends in pairs on them.
 bool wTwoForksF() {
-    const ForkSides f = forkSides(0, 1);
+    const LeftRight f = forksLeftRight(0, 1);
     const PointXY& LF = g.ForkPoints[f.left];
     const PointXY& RF = g.ForkPoints[f.right];
     if (!isOneOf(zone5(LF), {0, 5}) || !isOneOf(zone5(RF), {4, 9})) return false;
     if (g.EndPoints[0].y > g.BoxTop) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone5(S[0]) != 0 || zone5(S[1]) != 1 || zone5(S[2]) != 3 || zone5(S[3]) != 4) return false;
 
-    if (!stroke(S[0], LF, {0}, {3}) || g.ChordDirection != 1 || g.ChordSlope > 0.9) return false;
-    if (!stroke(S[1], LF, {0}, {4}) || g.ChordSlope > 0.9) return false;
-    if (!stroke(S[2], RF, {0}, {3}) || g.ChordDirection != 1 || g.ChordSlope > 0.9) return false;
-    if (!stroke(S[3], RF, {0}, {4}) || g.ChordSlope > 0.9) return false;
-    return branch(f.left, f.right, {2}, {2, 3}) && g.ChordSlope <= 0.3;
+    if (!traceFits(S[0], LF, {0}, {3}) || g.ChordDirection != 1 || g.ChordSlope > 0.9) return false;
+    if (!traceFits(S[1], LF, {0}, {4}) || g.ChordSlope > 0.9) return false;
+    if (!traceFits(S[2], RF, {0}, {3}) || g.ChordDirection != 1 || g.ChordSlope > 0.9) return false;
+    if (!traceFits(S[3], RF, {0}, {4}) || g.ChordSlope > 0.9) return false;
+    return forkTraceFits(f.left, f.right, {2}, {2, 3}) && g.ChordSlope <= 0.3;
 }
 
 bool wTwoForksG() {
@@ -294,15 +247,15 @@ bool wTwoForksG() {
     const PointXY& F1 = g.ForkPoints[1];
     if (zone5(F0) != 4 || !isOneOf(zone5(F1), {12, 17})) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {1, 2, 3})) return false;
     if (zone5(S[2]) != 3 || zone5(S[3]) != 4) return false;
 
-    if (!stroke(S[0], F1, {2}, {3})) return false;
-    if (!stroke(S[1], F1, {0}, Below) || g.ChordSlope < 0.9) return false;
-    if (!stroke(S[2], F0, {0}, {3})) return false;
-    if (!stroke(S[3], F0, {0}, {4})) return false;
-    return branch(0, 1, {2}, {4});
+    if (!traceFits(S[0], F1, {2}, {3})) return false;
+    if (!traceFits(S[1], F1, {0}, Below) || g.ChordSlope < 0.9) return false;
+    if (!traceFits(S[2], F0, {0}, {3})) return false;
+    if (!traceFits(S[3], F0, {0}, {4})) return false;
+    return forkTraceFits(0, 1, {2}, {4});
 }
 
 bool wTwoForksH() {
@@ -310,15 +263,15 @@ bool wTwoForksH() {
     const PointXY& F1 = g.ForkPoints[1];
     if (zone5(F0) != 0 || !isOneOf(zone5(F1), {2, 12, 17})) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {0, 1})) return false;
     if (zone5(S[2]) != 2 || !isOneOf(zone5(S[3]), {3, 4})) return false;
 
-    if (!stroke(S[0], F0, {0}, {3})) return false;
-    if (!stroke(S[1], F0, {0}, {4})) return false;
-    if (!stroke(S[2], F1, {0}, Below) || g.ChordSlope < 0.9) return false;
-    if (!stroke(S[3], F1, {2}, {4})) return false;
-    return branch(0, 1, {2}, {3});
+    if (!traceFits(S[0], F0, {0}, {3})) return false;
+    if (!traceFits(S[1], F0, {0}, {4})) return false;
+    if (!traceFits(S[2], F1, {0}, Below) || g.ChordSlope < 0.9) return false;
+    if (!traceFits(S[3], F1, {2}, {4})) return false;
+    return forkTraceFits(0, 1, {2}, {3});
 }
 
 // ---- Three forks, five ends.
@@ -331,39 +284,38 @@ bool wThreeForksA() {
     if (!isOneOf(zone5(F0), {2, 7}) || !isOneOf(zone5(F1), {7, 12})) return false;
     if (!isOneOf(zone3(F2), {6, 7})) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone5(S[0]) != 0 || zone5(S[1]) != 1 || zone5(S[2]) != 3 || zone5(S[3]) != 4) return false;
     if (E4.y < g.BoxBottom || E4.x > g.BoxLeft + g.BoxWidth / 2) return false;
 
-    if (!stroke(S[0], F2, {0, 2}, {3}) || g.ChordDirection != 1) return false;
-    if (!stroke(S[1], F0, {0}, {3})) return false;
-    if (!stroke(S[2], F0, {0}, {4})) return false;
-    if (!stroke(S[3], F1, {2}, {4}) || g.ChordDirection != -1) return false;
+    if (!traceFits(S[0], F2, {0, 2}, {3}) || g.ChordDirection != 1) return false;
+    if (!traceFits(S[1], F0, {0}, {3})) return false;
+    if (!traceFits(S[2], F0, {0}, {4})) return false;
+    if (!traceFits(S[3], F1, {2}, {4}) || g.ChordDirection != -1) return false;
     if (!steepRise(E4, F2, 1.8)) return false;
-    if (!branch(0, 1, {0}, Below) || g.ChordSlope < 1.8) return false;
-    return branch(1, 2, {0}, {4});
+    if (!forkTraceFits(0, 1, {0}, Below) || g.ChordSlope < 1.8) return false;
+    return forkTraceFits(1, 2, {0}, {4});
 }
 
 bool wThreeForksB() {
-    int32_t f[3];
-    sortedForks(0, 2, f);
-    const int32_t FA = f[0], FB = f[1], FC = f[2];
+    const ByX f = forksByX(0, 2);
+    const int32_t FA = f.at[0], FB = f.at[1], FC = f.at[2];
     if (!isOneOf(zone5(g.ForkPoints[FA]), {15, 16, 20, 21})) return false;
     if (!isOneOf(zone5(g.ForkPoints[FB]), {2, 7, 12})) return false;
     if (!isOneOf(zone5(g.ForkPoints[FC]), {13, 18, 23})) return false;
     PointXY S[5];
-    sortedEnds(0, 4, S);
+    sortedEndPoints(0, 4, S);
     if (!isOneOf(zone5(S[0]), {0, 1}) || !isOneOf(zone5(S[1]), {20, 21})) return false;
     if (!isOneOf(zone5(S[2]), {1, 2, 3, 7}) || !isOneOf(zone5(S[3]), {22, 23})) return false;
     if (!isOneOf(zone5(S[4]), {3, 4})) return false;
 
-    if (!stroke(S[0], g.ForkPoints[FA], {0, 2}, {3}) || g.ChordDirection != 1) return false;
+    if (!traceFits(S[0], g.ForkPoints[FA], {0, 2}, {3}) || g.ChordDirection != 1) return false;
     if (!steepRise(S[1], g.ForkPoints[FA], 1.8)) return false;
-    if (!stroke(S[2], g.ForkPoints[FB], {0}, Below) || g.ChordSlope < 0.9) return false;
+    if (!traceFits(S[2], g.ForkPoints[FB], {0}, Below) || g.ChordSlope < 0.9) return false;
     if (!steepRise(S[3], g.ForkPoints[FC], 1.8)) return false;
-    if (!stroke(S[4], g.ForkPoints[FC], {0, 2}, {4})) return false;
-    if (!branch(FA, FB, {0}, {2})) return false;
-    return branch(FB, FC, {0}, {3});
+    if (!traceFits(S[4], g.ForkPoints[FC], {0, 2}, {4})) return false;
+    if (!forkTraceFits(FA, FB, {0}, {2})) return false;
+    return forkTraceFits(FB, FC, {0}, {3});
 }
 
 bool wThreeForksC() {
@@ -374,17 +326,17 @@ bool wThreeForksC() {
     if (!isOneOf(zone5(F0), {2, 7}) || !isOneOf(zone5(F1), {7, 12})) return false;
     if (!isOneOf(zone3(F2), {7, 8})) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone5(S[0]) != 0 || zone5(S[1]) != 1 || !isOneOf(zone5(S[2]), {2, 3}) || zone5(S[3]) != 4) return false;
     if (E4.y < g.BoxBottom || E4.x < g.BoxRight - g.BoxWidth / 2) return false;
 
-    if (!stroke(S[0], F1, {2}, {3}) || g.ChordDirection != 1) return false;
-    if (!stroke(S[1], F0, {0}, {3})) return false;
-    if (!stroke(S[2], F0, {0}, {4})) return false;
-    if (!stroke(S[3], F2, {0, 2}, {4}) || g.ChordDirection != -1) return false;
+    if (!traceFits(S[0], F1, {2}, {3}) || g.ChordDirection != 1) return false;
+    if (!traceFits(S[1], F0, {0}, {3})) return false;
+    if (!traceFits(S[2], F0, {0}, {4})) return false;
+    if (!traceFits(S[3], F2, {0, 2}, {4}) || g.ChordDirection != -1) return false;
     if (!steepRise(E4, F2, 1.8)) return false;
-    if (!branch(0, 1, {0}, Below) || g.ChordSlope < 1.8) return false;
-    return branch(1, 2, {0}, {3});
+    if (!forkTraceFits(0, 1, {0}, Below) || g.ChordSlope < 1.8) return false;
+    return forkTraceFits(1, 2, {0}, {3});
 }
 
 bool wThreeForksD() {
@@ -394,150 +346,146 @@ bool wThreeForksD() {
     const PointXY& E4 = g.EndPoints[4];
     if (!isOneOf(zone5(F0), {3, 4}) || !isOneOf(zone5(F1), {7, 12}) || zone5(F2) != 21) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (!isOneOf(zone5(S[0]), {0, 1}) || !isOneOf(zone5(S[1]), {1, 2, 3})) return false;
     if (zone5(S[2]) != 3 || zone5(S[3]) != 4) return false;
     if (zone5(E4) != 21 || E4.y < g.BoxBottom) return false;
 
-    if (!stroke(S[0], F2, {0, 2}, {3})) return false;
-    if (!stroke(S[1], F1, {0, 1}, Below) || g.ChordSlope < 0.8) return false;
-    if (!stroke(S[2], F0, {0}, {3})) return false;
-    if (!stroke(S[3], F0, {0}, {4})) return false;
+    if (!traceFits(S[0], F2, {0, 2}, {3})) return false;
+    if (!traceFits(S[1], F1, {0, 1}, Below) || g.ChordSlope < 0.8) return false;
+    if (!traceFits(S[2], F0, {0}, {3})) return false;
+    if (!traceFits(S[3], F0, {0}, {4})) return false;
     if (!steepRise(E4, F2, 1.4)) return false;
-    if (!branch(0, 1, {2}, {4})) return false;
-    return branch(1, 2, {0}, {4});
+    if (!forkTraceFits(0, 1, {2}, {4})) return false;
+    return forkTraceFits(1, 2, {0}, {4});
 }
 
 bool wThreeForksE() {
-    int32_t f[3];
-    sortedForks(0, 2, f);
-    const int32_t FA = f[0], FB = f[1], FC = f[2];
+    const ByX f = forksByX(0, 2);
+    const int32_t FA = f.at[0], FB = f.at[1], FC = f.at[2];
     const PointXY& E4 = g.EndPoints[4];
     if (!isOneOf(zone5(g.ForkPoints[FA]), {0, 1})) return false;
     if (zone5(g.ForkPoints[FB]) != 21) return false;
     if (!isOneOf(zone5(g.ForkPoints[FC]), {7, 12})) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {0, 1})) return false;
     if (!isOneOf(zone5(S[2]), {1, 2, 3}) || !isOneOf(zone5(S[3]), {3, 4})) return false;
     if (zone5(E4) != 21 || E4.y < g.BoxBottom) return false;
 
-    if (!stroke(S[0], g.ForkPoints[FA], {0}, {3})) return false;
-    if (!stroke(S[1], g.ForkPoints[FA], {0}, {4})) return false;
-    if (!stroke(S[2], g.ForkPoints[FC], {0, 1}, Below)) return false;
-    if (!stroke(S[3], g.ForkPoints[FC], {2}, {4})) return false;
+    if (!traceFits(S[0], g.ForkPoints[FA], {0}, {3})) return false;
+    if (!traceFits(S[1], g.ForkPoints[FA], {0}, {4})) return false;
+    if (!traceFits(S[2], g.ForkPoints[FC], {0, 1}, Below)) return false;
+    if (!traceFits(S[3], g.ForkPoints[FC], {2}, {4})) return false;
     if (!steepRise(E4, g.ForkPoints[FB], 1.4)) return false;
-    if (!branch(FA, FB, {0}, {3})) return false;
-    return branch(FC, FB, {0}, {4});
+    if (!forkTraceFits(FA, FB, {0}, {3})) return false;
+    return forkTraceFits(FC, FB, {0}, {4});
 }
 
 // ---- Four forks, six ends.
 
 bool wFourForksA() {
-    int32_t f[3];
-    sortedForks(0, 2, f);
-    const int32_t FA = f[0], FB = f[1], FC = f[2];
+    const ByX f = forksByX(0, 2);
+    const int32_t FA = f.at[0], FB = f.at[1], FC = f.at[2];
     const PointXY& F3 = g.ForkPoints[3];
     const PointXY& E5 = g.EndPoints[5];
     if (!isOneOf(zone5(g.ForkPoints[FA]), {0, 5})) return false;
     if (zone5(g.ForkPoints[FB]) != 7 || zone5(g.ForkPoints[FC]) != 4) return false;
     PointXY S[5];
-    sortedEnds(0, 4, S);
+    sortedEndPoints(0, 4, S);
     if (S[0].x > g.BoxLeft || S[0].y > g.BoxTop + g.UnitHeight) return false;
     if (S[4].x < g.BoxRight || S[4].y > g.BoxTop + g.UnitHeight) return false;
     if (zone5(S[1]) != 1 || zone5(S[2]) != 2 || zone5(S[3]) != 3) return false;
 
-    if (!stroke(S[0], g.ForkPoints[FA], {0}, {3})) return false;
-    if (!stroke(S[1], g.ForkPoints[FA], {0}, {4})) return false;
-    if (!stroke(S[2], g.ForkPoints[FB], {0}, Below) || g.ChordSlope < 1.8) return false;
-    if (!stroke(S[3], g.ForkPoints[FC], {0}, {3})) return false;
-    if (!stroke(S[4], g.ForkPoints[FC], {0}, {4})) return false;
+    if (!traceFits(S[0], g.ForkPoints[FA], {0}, {3})) return false;
+    if (!traceFits(S[1], g.ForkPoints[FA], {0}, {4})) return false;
+    if (!traceFits(S[2], g.ForkPoints[FB], {0}, Below) || g.ChordSlope < 1.8) return false;
+    if (!traceFits(S[3], g.ForkPoints[FC], {0}, {3})) return false;
+    if (!traceFits(S[4], g.ForkPoints[FC], {0}, {4})) return false;
     if (!steepRise(E5, F3, 1.8)) return false;
-    if (!branch(FA, FB, {2}, {2, 3}) || g.ChordSlope > 0.5 || g.TraceLengthRatio < 1.4) return false;
-    if (!branch(FB, 3, {0}, {3})) return false;
-    return branch(3, FC, {0}, {2});
+    if (!forkTraceFits(FA, FB, {2}, {2, 3}) || g.ChordSlope > 0.5 || g.TraceLengthRatio < 1.4) return false;
+    if (!forkTraceFits(FB, 3, {0}, {3})) return false;
+    return forkTraceFits(3, FC, {0}, {2});
 }
 
 bool wFourForksB() {
-    int32_t f[4];
-    sortedForks(0, 3, f);
-    const int32_t FA = f[0], FB = f[1], FC = f[2], FD = f[3];
+    const ByX f = forksByX(0, 3);
+    const int32_t FA = f.at[0], FB = f.at[1], FC = f.at[2], FD = f.at[3];
     if (!isOneOf(zone5(g.ForkPoints[FA]), {15, 16})) return false;
     if (!isOneOf(zone5(g.ForkPoints[FB]), {7, 12})) return false;
     if (!isOneOf(zone5(g.ForkPoints[FC]), {18, 23})) return false;
     if (!isOneOf(zone5(g.ForkPoints[FD]), {3, 4})) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (!isOneOf(zone5(S[0]), {0, 5}) || zone5(S[1]) != 2) return false;
     if (!isOneOf(zone5(S[2]), {3, 4}) || zone5(S[3]) != 4) return false;
-    const Sides bottom = sides(g.EndPoints[4], g.EndPoints[5]);
-    if (zone5(bottom.left) != 20 || !isOneOf(zone5(bottom.right), {22, 23})) return false;
+    const LeftRight bottom = endsLeftRight(4, 5);
+    if (zone5(end(bottom.left)) != 20 || !isOneOf(zone5(end(bottom.right)), {22, 23})) return false;
 
-    if (!stroke(S[0], g.ForkPoints[FA], {0, 2}, {3})) return false;
-    if (!stroke(S[1], g.ForkPoints[FB], {0}, Below) || g.ChordSlope < 1.8) return false;
-    if (!stroke(S[2], g.ForkPoints[FD], {0}, {3})) return false;
-    if (!stroke(S[3], g.ForkPoints[FD], {0}, {4})) return false;
-    if (!steepRise(bottom.left, g.ForkPoints[FA], 1.8)) return false;
-    if (!steepRise(bottom.right, g.ForkPoints[FC], 1.8)) return false;
-    if (!branch(FA, FB, {0}, {2})) return false;
-    if (!branch(FB, FC, {0}, {3})) return false;
-    return branch(FC, FD, {0}, {2});
+    if (!traceFits(S[0], g.ForkPoints[FA], {0, 2}, {3})) return false;
+    if (!traceFits(S[1], g.ForkPoints[FB], {0}, Below) || g.ChordSlope < 1.8) return false;
+    if (!traceFits(S[2], g.ForkPoints[FD], {0}, {3})) return false;
+    if (!traceFits(S[3], g.ForkPoints[FD], {0}, {4})) return false;
+    if (!steepRise(end(bottom.left), g.ForkPoints[FA], 1.8)) return false;
+    if (!steepRise(end(bottom.right), g.ForkPoints[FC], 1.8)) return false;
+    if (!forkTraceFits(FA, FB, {0}, {2})) return false;
+    if (!forkTraceFits(FB, FC, {0}, {3})) return false;
+    return forkTraceFits(FC, FD, {0}, {2});
 }
 
 bool wFourForksC() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& F1 = g.ForkPoints[1];
     if (zone5(F0) != 2 || !isOneOf(zone5(F1), {7, 12})) return false;
-    const ForkSides lower = forkSides(2, 3);
+    const LeftRight lower = forksLeftRight(2, 3);
     const PointXY& LBF = g.ForkPoints[lower.left];
     const PointXY& RBF = g.ForkPoints[lower.right];
     if (!isOneOf(zone5(LBF), {16, 21}) || !isOneOf(zone5(RBF), {18, 23})) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {1, 2})) return false;
     if (!isOneOf(zone5(S[2]), {2, 3}) || zone5(S[3]) != 4) return false;
-    const Sides bottom = sides(g.EndPoints[4], g.EndPoints[5]);
-    if (!isOneOf(zone5(bottom.left), {20, 21}) || !isOneOf(zone5(bottom.right), {22, 23, 24})) return false;
+    const LeftRight bottom = endsLeftRight(4, 5);
+    if (!isOneOf(zone5(end(bottom.left)), {20, 21}) || !isOneOf(zone5(end(bottom.right)), {22, 23, 24})) return false;
 
-    if (!stroke(S[0], LBF, {0, 2}, {3})) return false;
-    if (!stroke(S[1], F0, {0}, {3})) return false;
-    if (!stroke(S[2], F0, {0}, {4})) return false;
-    if (!stroke(S[3], RBF, {0}, {4})) return false;
-    if (!steepRise(bottom.left, LBF, 1.8)) return false;
-    if (!steepRise(bottom.right, RBF, 1.8)) return false;
-    if (!branch(0, 1, {0}, Below)) return false;
-    if (!branch(1, lower.left, {0}, {4})) return false;
-    return branch(1, lower.right, {0}, {3});
+    if (!traceFits(S[0], LBF, {0, 2}, {3})) return false;
+    if (!traceFits(S[1], F0, {0}, {3})) return false;
+    if (!traceFits(S[2], F0, {0}, {4})) return false;
+    if (!traceFits(S[3], RBF, {0}, {4})) return false;
+    if (!steepRise(end(bottom.left), LBF, 1.8)) return false;
+    if (!steepRise(end(bottom.right), RBF, 1.8)) return false;
+    if (!forkTraceFits(0, 1, {0}, Below)) return false;
+    if (!forkTraceFits(1, lower.left, {0}, {4})) return false;
+    return forkTraceFits(1, lower.right, {0}, {3});
 }
 
 bool wFourForksD() {
-    int32_t f[4];
-    sortedForks(0, 3, f);
-    const int32_t FA = f[0], FB = f[1], FC = f[2], FD = f[3];
+    const ByX f = forksByX(0, 3);
+    const int32_t FA = f.at[0], FB = f.at[1], FC = f.at[2], FD = f.at[3];
     if (zone5(g.ForkPoints[FA]) != 0) return false;
     if (!isOneOf(zone5(g.ForkPoints[FB]), {16, 21})) return false;
     if (!isOneOf(zone5(g.ForkPoints[FC]), {7, 12})) return false;
     if (!isOneOf(zone5(g.ForkPoints[FD]), {18, 23})) return false;
     PointXY S[4];
-    sortedEnds(0, 3, S);
+    sortedEndPoints(0, 3, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {0, 1})) return false;
     if (zone5(S[2]) != 2 || zone5(S[3]) != 4) return false;
-    const Sides bottom = sides(g.EndPoints[4], g.EndPoints[5]);
-    if (zone5(bottom.left) != 21 || zone5(bottom.right) != 23) return false;
+    const LeftRight bottom = endsLeftRight(4, 5);
+    if (zone5(end(bottom.left)) != 21 || zone5(end(bottom.right)) != 23) return false;
 
-    if (!stroke(S[0], g.ForkPoints[FA], {0}, {3})) return false;
-    if (!stroke(S[1], g.ForkPoints[FA], {0}, {4})) return false;
-    if (!stroke(S[2], g.ForkPoints[FC], {0}, Below) || g.ChordSlope < 1.8) return false;
-    if (!stroke(S[3], g.ForkPoints[FD], {0}, {4})) return false;
-    if (!steepRise(bottom.left, g.ForkPoints[FB], 1.8)) return false;
-    if (!steepRise(bottom.right, g.ForkPoints[FD], 1.8)) return false;
-    if (!branch(FA, FB, {0}, {3})) return false;
-    if (!branch(FB, FC, {0}, {2})) return false;
-    return branch(FC, FD, {0}, {3});
+    if (!traceFits(S[0], g.ForkPoints[FA], {0}, {3})) return false;
+    if (!traceFits(S[1], g.ForkPoints[FA], {0}, {4})) return false;
+    if (!traceFits(S[2], g.ForkPoints[FC], {0}, Below) || g.ChordSlope < 1.8) return false;
+    if (!traceFits(S[3], g.ForkPoints[FD], {0}, {4})) return false;
+    if (!steepRise(end(bottom.left), g.ForkPoints[FB], 1.8)) return false;
+    if (!steepRise(end(bottom.right), g.ForkPoints[FD], 1.8)) return false;
+    if (!forkTraceFits(FA, FB, {0}, {3})) return false;
+    if (!forkTraceFits(FB, FC, {0}, {2})) return false;
+    return forkTraceFits(FC, FD, {0}, {3});
 }
 
 bool wFourForksE() {
-    const ForkSides top = forkSides(0, 1);
+    const LeftRight top = forksLeftRight(0, 1);
     const PointXY& LF = g.ForkPoints[top.left];
     const PointXY& RF = g.ForkPoints[top.right];
     const PointXY& F3 = g.ForkPoints[3];
@@ -545,121 +493,120 @@ bool wFourForksE() {
     if (zone5(LF) != 0 || !isOneOf(zone5(RF), {1, 2})) return false;
     if (!isOneOf(zone5(g.ForkPoints[2]), {7, 12}) || !isOneOf(zone5(F3), {18, 23})) return false;
     PointXY S[5];
-    sortedEnds(0, 4, S);
+    sortedEndPoints(0, 4, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {0, 1}) || !isOneOf(zone5(S[2]), {1, 2})) return false;
     if (!isOneOf(zone5(S[3]), {2, 3}) || zone5(S[4]) != 4) return false;
     if (zone5(E5) != 23) return false;
 
     // Four short serif arms into the two top forks.
-    if (!stroke(S[0], LF, {0}, {3}) || g.TraceCount > 3 * g.Unit) return false;
-    if (!stroke(S[1], LF, {0}, {4}) || g.TraceCount > 3 * g.Unit) return false;
-    if (!stroke(S[2], RF, {0}, {3}) || g.TraceCount > 3 * g.Unit) return false;
-    if (!stroke(S[3], RF, {0}, {4}) || g.TraceCount > 3 * g.Unit) return false;
-    if (!stroke(S[4], F3, {0, 2}, {4}) || g.ChordSlope < 1.1 || g.TraceCount < 2 * g.Unit) return false;
+    if (!traceFits(S[0], LF, {0}, {3}) || g.TraceCount > 3 * g.Unit) return false;
+    if (!traceFits(S[1], LF, {0}, {4}) || g.TraceCount > 3 * g.Unit) return false;
+    if (!traceFits(S[2], RF, {0}, {3}) || g.TraceCount > 3 * g.Unit) return false;
+    if (!traceFits(S[3], RF, {0}, {4}) || g.TraceCount > 3 * g.Unit) return false;
+    if (!traceFits(S[4], F3, {0, 2}, {4}) || g.ChordSlope < 1.1 || g.TraceCount < 2 * g.Unit) return false;
     if (!steepRise(E5, F3, 1.8)) return false;
-    if (!branch(top.left, 2, {2}, {3})) return false;
-    if (!branch(top.right, 2, {0}, Below) || g.ChordSlope < 1.8) return false;
-    return branch(2, 3, {0}, {3});
+    if (!forkTraceFits(top.left, 2, {2}, {3})) return false;
+    if (!forkTraceFits(top.right, 2, {0}, Below) || g.ChordSlope < 1.8) return false;
+    return forkTraceFits(2, 3, {0}, {3});
 }
 
 // ---- Five forks, seven ends.
 
 bool wFiveForksA() {
-    const ForkSides top = forkSides(0, 1);
+    const LeftRight top = forksLeftRight(0, 1);
     const PointXY& LF = g.ForkPoints[top.left];
     const PointXY& RF = g.ForkPoints[top.right];
     if (!isOneOf(zone5(LF), {0, 1}) || zone5(RF) != 2) return false;
     if (zone5(g.ForkPoints[2]) != 7) return false;
-    const ForkSides lower = forkSides(3, 4);
+    const LeftRight lower = forksLeftRight(3, 4);
     const PointXY& LBF = g.ForkPoints[lower.left];
     const PointXY& RBF = g.ForkPoints[lower.right];
     if (!isOneOf(zone5(LBF), {16, 21}) || !isOneOf(zone5(RBF), {18, 23})) return false;
     PointXY S[5];
-    sortedEnds(0, 4, S);
+    sortedEndPoints(0, 4, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {1, 2}) || zone5(S[2]) != 2) return false;
     if (zone5(S[3]) != 3 || zone5(S[4]) != 4) return false;
-    const Sides bottom = sides(g.EndPoints[5], g.EndPoints[6]);
-    if (zone5(bottom.left) != 21 || zone5(bottom.right) != 23) return false;
+    const LeftRight bottom = endsLeftRight(5, 6);
+    if (zone5(end(bottom.left)) != 21 || zone5(end(bottom.right)) != 23) return false;
 
-    if (!stroke(S[0], LF, {0}, {3})) return false;
-    if (!stroke(S[1], LF, {0}, {4})) return false;
-    if (!stroke(S[2], RF, {0}, {3})) return false;
-    if (!stroke(S[3], RF, {0}, {4})) return false;
-    if (!stroke(S[4], RBF, {0, 2}, {4})) return false;
-    if (!steepRise(bottom.left, LBF, 1.8)) return false;
-    if (!steepRise(bottom.right, RBF, 1.8)) return false;
-    if (!branch(top.left, lower.left, {0}, {3})) return false;
-    if (!branch(top.right, 2, {0}, Below)) return false;
-    if (!branch(2, lower.left, {0}, {4})) return false;
-    return branch(2, lower.right, {0}, {3});
+    if (!traceFits(S[0], LF, {0}, {3})) return false;
+    if (!traceFits(S[1], LF, {0}, {4})) return false;
+    if (!traceFits(S[2], RF, {0}, {3})) return false;
+    if (!traceFits(S[3], RF, {0}, {4})) return false;
+    if (!traceFits(S[4], RBF, {0, 2}, {4})) return false;
+    if (!steepRise(end(bottom.left), LBF, 1.8)) return false;
+    if (!steepRise(end(bottom.right), RBF, 1.8)) return false;
+    if (!forkTraceFits(top.left, lower.left, {0}, {3})) return false;
+    if (!forkTraceFits(top.right, 2, {0}, Below)) return false;
+    if (!forkTraceFits(2, lower.left, {0}, {4})) return false;
+    return forkTraceFits(2, lower.right, {0}, {3});
 }
 
 bool wFiveForksB() {
-    const ForkSides top = forkSides(0, 1);
+    const LeftRight top = forksLeftRight(0, 1);
     const PointXY& LF = g.ForkPoints[top.left];
     const PointXY& RF = g.ForkPoints[top.right];
     if (zone5(LF) != 2 || !isOneOf(zone5(RF), {3, 4})) return false;
     if (!isOneOf(zone5(g.ForkPoints[2]), {7, 12})) return false;
-    const ForkSides lower = forkSides(3, 4);
+    const LeftRight lower = forksLeftRight(3, 4);
     const PointXY& LBF = g.ForkPoints[lower.left];
     const PointXY& RBF = g.ForkPoints[lower.right];
     if (!isOneOf(zone5(LBF), {16, 21}) || !isOneOf(zone5(RBF), {18, 23})) return false;
     PointXY S[5];
-    sortedEnds(0, 4, S);
+    sortedEndPoints(0, 4, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {1, 2}) || !isOneOf(zone5(S[2]), {2, 3})) return false;
     if (zone5(S[3]) != 3 || zone5(S[4]) != 4) return false;
-    const Sides bottom = sides(g.EndPoints[5], g.EndPoints[6]);
-    if (zone5(bottom.left) != 21 || zone5(bottom.right) != 23) return false;
+    const LeftRight bottom = endsLeftRight(5, 6);
+    if (zone5(end(bottom.left)) != 21 || zone5(end(bottom.right)) != 23) return false;
 
     // The long left stroke, and four serif arms at most half as long.
-    if (!stroke(S[0], LBF, {0}, {3})) return false;
+    if (!traceFits(S[0], LBF, {0}, {3})) return false;
     const int32_t a = g.TraceCount;
-    if (!stroke(S[1], LF, {0}, {3}) || a < 2 * g.TraceCount) return false;
-    if (!stroke(S[2], LF, {0}, {4}) || a < 2 * g.TraceCount) return false;
-    if (!stroke(S[3], RF, {0}, {3}) || a < 2 * g.TraceCount) return false;
-    if (!stroke(S[4], RF, {0}, {4}) || a < 2 * g.TraceCount) return false;
-    if (!steepRise(bottom.left, LBF, 1.8)) return false;
-    if (!steepRise(bottom.right, RBF, 1.8)) return false;
-    if (!branch(top.left, 2, {0}, Below) || g.ChordSlope < 1.8) return false;
-    if (!branch(top.right, lower.right, {0}, {4})) return false;
-    if (!branch(2, lower.left, {0}, {4})) return false;
-    return branch(2, lower.right, {0}, {3});
+    if (!traceFits(S[1], LF, {0}, {3}) || a < 2 * g.TraceCount) return false;
+    if (!traceFits(S[2], LF, {0}, {4}) || a < 2 * g.TraceCount) return false;
+    if (!traceFits(S[3], RF, {0}, {3}) || a < 2 * g.TraceCount) return false;
+    if (!traceFits(S[4], RF, {0}, {4}) || a < 2 * g.TraceCount) return false;
+    if (!steepRise(end(bottom.left), LBF, 1.8)) return false;
+    if (!steepRise(end(bottom.right), RBF, 1.8)) return false;
+    if (!forkTraceFits(top.left, 2, {0}, Below) || g.ChordSlope < 1.8) return false;
+    if (!forkTraceFits(top.right, lower.right, {0}, {4})) return false;
+    if (!forkTraceFits(2, lower.left, {0}, {4})) return false;
+    return forkTraceFits(2, lower.right, {0}, {3});
 }
 
 // ---- Six forks, eight ends: a serif on every top and a fork at every apex.
 
 bool wSixForks() {
-    int32_t f[3];
-    sortedForks(0, 2, f);
-    const int32_t FA = f[0], FB = f[1], FC = f[2];
+    const ByX f = forksByX(0, 2);
+    const int32_t FA = f.at[0], FB = f.at[1], FC = f.at[2];
     if (!isOneOf(zone5(g.ForkPoints[FA]), {0, 1})) return false;
     if (zone5(g.ForkPoints[FB]) != 2) return false;
     if (!isOneOf(zone5(g.ForkPoints[FC]), {3, 4})) return false;
     if (!isOneOf(zone5(g.ForkPoints[3]), {7, 12, 17})) return false;
-    const ForkSides lower = forkSides(4, 5);
+    const LeftRight lower = forksLeftRight(4, 5);
     const PointXY& LBF = g.ForkPoints[lower.left];
     const PointXY& RBF = g.ForkPoints[lower.right];
     if (!isOneOf(zone5(LBF), {16, 21}) || !isOneOf(zone5(RBF), {18, 23})) return false;
     PointXY S[6];
-    sortedEnds(0, 5, S);
+    sortedEndPoints(0, 5, S);
     if (zone5(S[0]) != 0 || !isOneOf(zone5(S[1]), {0, 1}) || !isOneOf(zone5(S[2]), {1, 2})) return false;
     if (!isOneOf(zone5(S[3]), {2, 3}) || zone5(S[4]) != 3 || zone5(S[5]) != 4) return false;
-    const Sides bottom = sides(g.EndPoints[6], g.EndPoints[7]);
-    if (zone5(bottom.left) != 21 || zone5(bottom.right) != 23) return false;
+    const LeftRight bottom = endsLeftRight(6, 7);
+    if (zone5(end(bottom.left)) != 21 || zone5(end(bottom.right)) != 23) return false;
 
-    if (!stroke(S[0], g.ForkPoints[FA], {0}, {3})) return false;
-    if (!stroke(S[1], g.ForkPoints[FA], {0}, {4})) return false;
-    if (!stroke(S[2], g.ForkPoints[FB], {0}, {3})) return false;
-    if (!stroke(S[3], g.ForkPoints[FB], {0}, {4})) return false;
-    if (!stroke(S[4], g.ForkPoints[FC], {0}, {3})) return false;
-    if (!stroke(S[5], g.ForkPoints[FC], {0}, {4})) return false;
-    if (!steepRise(bottom.left, LBF, 1.8)) return false;
-    if (!steepRise(bottom.right, RBF, 1.8)) return false;
-    if (!branch(FA, lower.left, {0}, {3})) return false;
-    if (!branch(FB, 3, {0}, Below) || g.ChordSlope < 1.8) return false;
-    if (!branch(FC, lower.right, {0}, {4})) return false;
-    if (!branch(3, lower.left, {0}, {4})) return false;
-    return branch(3, lower.right, {0}, {3});
+    if (!traceFits(S[0], g.ForkPoints[FA], {0}, {3})) return false;
+    if (!traceFits(S[1], g.ForkPoints[FA], {0}, {4})) return false;
+    if (!traceFits(S[2], g.ForkPoints[FB], {0}, {3})) return false;
+    if (!traceFits(S[3], g.ForkPoints[FB], {0}, {4})) return false;
+    if (!traceFits(S[4], g.ForkPoints[FC], {0}, {3})) return false;
+    if (!traceFits(S[5], g.ForkPoints[FC], {0}, {4})) return false;
+    if (!steepRise(end(bottom.left), LBF, 1.8)) return false;
+    if (!steepRise(end(bottom.right), RBF, 1.8)) return false;
+    if (!forkTraceFits(FA, lower.left, {0}, {3})) return false;
+    if (!forkTraceFits(FB, 3, {0}, Below) || g.ChordSlope < 1.8) return false;
+    if (!forkTraceFits(FC, lower.right, {0}, {4})) return false;
+    if (!forkTraceFits(3, lower.left, {0}, {4})) return false;
+    return forkTraceFits(3, lower.right, {0}, {3});
 }
 
 // ---- Skeletons with holes, where the inner strokes overlap.
@@ -677,7 +624,7 @@ bool wHoleOneFork() {
     if (!isOneOf(zone5(F0), {7, 12})) return false;
     if (zone5(E0) != 4 || E0.x < g.BoxRight || E0.y > g.BoxTop + g.UnitHeight) return false;
 
-    return stroke(E0, F0, {2}, {4}) && g.TraceLengthRatio >= 1.3;
+    return traceFits(E0, F0, {2}, {4}) && g.TraceLengthRatio >= 1.3;
 }
 
 bool wHoleTwoForks() {
@@ -685,13 +632,13 @@ bool wHoleTwoForks() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& F1 = g.ForkPoints[1];
     if (zone5(F0) != 2 || !isOneOf(zone5(F1), {7, 12})) return false;
-    const Sides e = sides(g.EndPoints[0], g.EndPoints[1]);
-    if (zone4(e.left) != 2) return false;
-    if (e.right.x < g.BoxRight || e.right.y > g.BoxTop + g.UnitHeight) return false;
+    const LeftRight e = endsLeftRight(0, 1);
+    if (zone4(end(e.left)) != 2) return false;
+    if (end(e.right).x < g.BoxRight || end(e.right).y > g.BoxTop + g.UnitHeight) return false;
 
-    if (!stroke(e.left, F0, {0}, {4})) return false;
-    if (!stroke(e.right, F1, {2}, {4}) || g.TraceLengthRatio < 1.3) return false;
-    return branch(0, 1, {0}, Below) && g.ChordSlope >= 1.8;
+    if (!traceFits(end(e.left), F0, {0}, {4})) return false;
+    if (!traceFits(end(e.right), F1, {2}, {4}) || g.TraceLengthRatio < 1.3) return false;
+    return forkTraceFits(0, 1, {0}, Below) && g.ChordSlope >= 1.8;
 }
 
 bool wTwoHoles() {
@@ -703,36 +650,35 @@ bool wTwoHoles() {
     if (zone4(holeCentre(HL)) != 5 || zone4(holeCentre(HR)) != 6) return false;
     if (holeAreaRatioOf(1) < 0.08) return false;
 
-    int32_t f[4];
-    sortedForks(0, 3, f);
-    const int32_t FA = f[0], FB = f[1], FC = f[2], FD = f[3];
+    const ByX f = forksByX(0, 3);
+    const int32_t FA = f.at[0], FB = f.at[1], FC = f.at[2], FD = f.at[3];
     if (zone4(g.ForkPoints[FA]) != 0 || zone3(g.ForkPoints[FB]) != 1) return false;
     if (zone3(g.ForkPoints[FC]) != 1 || zone4(g.ForkPoints[FD]) != 3) return false;
-    const ForkSides lower = forkSides(4, 5);
+    const LeftRight lower = forksLeftRight(4, 5);
     const int32_t LBF = lower.left, RBF = lower.right;
     if (zone5(g.ForkPoints[LBF]) != 16 || zone5(g.ForkPoints[RBF]) != 18) return false;
-    const Sides top = sides(g.EndPoints[0], g.EndPoints[1]);
-    if (top.left.x > g.BoxLeft || top.left.y > g.BoxTop + g.UnitHeight) return false;
-    if (top.right.x < g.BoxRight || top.right.y > g.BoxTop + g.UnitHeight) return false;
-    const Sides bottom = sides(g.EndPoints[2], g.EndPoints[3]);
-    if (zone5(bottom.left) != 21 || zone5(bottom.right) != 23) return false;
+    const LeftRight top = endsLeftRight(0, 1);
+    if (end(top.left).x > g.BoxLeft || end(top.left).y > g.BoxTop + g.UnitHeight) return false;
+    if (end(top.right).x < g.BoxRight || end(top.right).y > g.BoxTop + g.UnitHeight) return false;
+    const LeftRight bottom = endsLeftRight(2, 3);
+    if (zone5(end(bottom.left)) != 21 || zone5(end(bottom.right)) != 23) return false;
 
-    if (!stroke(top.left, g.ForkPoints[FA], {0}, {3})) return false;
-    if (!stroke(top.right, g.ForkPoints[FD], {0}, {4})) return false;
-    if (!steepRise(bottom.left, g.ForkPoints[LBF], 1.8)) return false;
-    if (!steepRise(bottom.right, g.ForkPoints[RBF], 1.8)) return false;
-    if (!branch(FA, LBF, {0}, {3})) return false;
-    if (!branch(FD, RBF, {0}, {4})) return false;
+    if (!traceFits(end(top.left), g.ForkPoints[FA], {0}, {3})) return false;
+    if (!traceFits(end(top.right), g.ForkPoints[FD], {0}, {4})) return false;
+    if (!steepRise(end(bottom.left), g.ForkPoints[LBF], 1.8)) return false;
+    if (!steepRise(end(bottom.right), g.ForkPoints[RBF], 1.8)) return false;
+    if (!forkTraceFits(FA, LBF, {0}, {3})) return false;
+    if (!forkTraceFits(FD, RBF, {0}, {4})) return false;
 
     // The middle apex: FU the upper and FW the lower of FB, FC (on equal
     // rows FC is the upper).
     const bool bUpper = g.ForkPoints[FB].y < g.ForkPoints[FC].y;
     const int32_t FU = bUpper ? FB : FC;
     const int32_t FW = bUpper ? FC : FB;
-    if (!branch(FA, FU, {0}, {2, 3}) || g.ChordSlope > 0.3) return false;
-    if (!branch(FD, FU, {0}, {1, 4}) || g.ChordSlope > 0.3) return false;
-    if (!branch(LBF, FW, {0}, {2})) return false;
-    return branch(RBF, FW, {0}, {1});
+    if (!forkTraceFits(FA, FU, {0}, {2, 3}) || g.ChordSlope > 0.3) return false;
+    if (!forkTraceFits(FD, FU, {0}, {1, 4}) || g.ChordSlope > 0.3) return false;
+    if (!forkTraceFits(LBF, FW, {0}, {2})) return false;
+    return forkTraceFits(RBF, FW, {0}, {1});
 }
 
 bool anyHolds(std::initializer_list<bool (*)()> rules) {

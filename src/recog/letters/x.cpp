@@ -26,9 +26,6 @@ bool arm(const PointXY& end, int32_t fork, std::initializer_list<int32_t> codes,
     return traceFits(end, F(fork), codes, {q});
 }
 
-// The branch between forks a and b: straight, b in quadrant q.
-bool joined(int32_t a, int32_t b, int32_t q) { return forkTraceFits(a, b, {0}, {q}); }
-
 // Two forks, four arms: the plain cross.
 bool xPlainCross() {
     if (!isOneOf(zone3(F(0)), {1, 4})) return false;
@@ -76,7 +73,7 @@ bool xThreeForksA() {
     if (!arm(T[2], 1, {0, 2}, 4)) return false;
     if (!arm(BL, 2, {0, 1}, 2)) return false;
     if (!arm(BR, 2, {0, 1}, 1) || g.ChordDirection == -1) return false;
-    return joined(0, 1, 3);
+    return straightForkTo(0, 1, 3);
 }
 
 // Three forks: the crossing F0, F1 and a serif on the lower left arm (F2).
@@ -98,7 +95,7 @@ bool xThreeForksB() {
     if (!arm(B[0], 2, {0}, 2)) return false;
     if (!arm(B[1], 2, {0}, 1)) return false;
     if (!arm(B[2], 1, {0}, 1)) return false;
-    return joined(1, 2, 4);
+    return straightForkTo(1, 2, 4);
 }
 
 // Three forks: a serif on the upper right arm (F0), the crossing F1, F2;
@@ -121,7 +118,7 @@ bool xThreeForksC() {
     if (a < 2 * g.TraceCount) return false;
     if (!arm(B[0], 2, {0}, 2) || g.TraceCount < 2 * b) return false;
     if (!arm(B[1], 2, {0}, 1) || g.TraceCount < 2 * b) return false;
-    return joined(0, 1, 4);
+    return straightForkTo(0, 1, 4);
 }
 
 // Three forks: the upper arms meet at F0, the lower left arm at F1, and a
@@ -149,7 +146,7 @@ bool xThreeForksD() {
     if (!arm(B[0], 1, {0}, 2) || g.TraceCount < twoUnits) return false;
     if (!arm(B[1], 2, {0}, 2) || g.TraceCount > b) return false;
     if (!arm(B[2], 2, {0}, 1) || g.TraceCount > b) return false;
-    return joined(1, 2, 3);
+    return straightForkTo(1, 2, 3);
 }
 
 // Four forks: serifs on the upper left arm (F0) and the lower right arm
@@ -173,8 +170,8 @@ bool xFourForksA() {
     if (!arm(B[0], 2, {0}, 2)) return false;
     if (!arm(B[1], 3, {0}, 2)) return false;
     if (!arm(B[2], 3, {0}, 1)) return false;
-    if (!joined(0, 1, 3)) return false;
-    return joined(2, 3, 3);
+    if (!straightForkTo(0, 1, 3)) return false;
+    return straightForkTo(2, 3, 3);
 }
 
 // Four forks: serifs on the upper left arm (F0) and the lower left arm
@@ -201,8 +198,8 @@ bool xFourForksB() {
     if (!arm(B[0], 3, {0}, 2)) return false;
     if (!arm(B[1], 3, {0}, 1)) return false;
     if (!arm(B[2], 2, {0}, 1)) return false;
-    if (!joined(0, 1, 3)) return false;
-    return joined(2, 3, 4);
+    if (!straightForkTo(0, 1, 3)) return false;
+    return straightForkTo(2, 3, 4);
 }
 
 // Four forks: serifs on the upper right arm (F0) and the lower left arm
@@ -237,8 +234,8 @@ bool xFourForksC() {
     if (!arm(B[2], 2, {0}, 1)) return false;
     const int32_t f = g.TraceCount;
     if (f < 2 * d || f < 2 * e) return false;
-    if (!joined(0, 1, 4)) return false;
-    return joined(2, 3, 4);
+    if (!straightForkTo(0, 1, 4)) return false;
+    return straightForkTo(2, 3, 4);
 }
 
 // Four forks: the upper arms meet at F0 above F1, serifs on both lower
@@ -272,8 +269,8 @@ bool xFourForksD() {
     if (!arm(B[1], bottomForks.left, {0}, 1) || a < 2 * g.TraceCount) return false;
     if (!arm(B[2], bottomForks.right, {0}, 2) || b < 2 * g.TraceCount) return false;
     if (!arm(B[3], bottomForks.right, {0}, 1) || b < 2 * g.TraceCount) return false;
-    if (!joined(1, bottomForks.left, 4)) return false;
-    return joined(1, bottomForks.right, 3);
+    if (!straightForkTo(1, bottomForks.left, 4)) return false;
+    return straightForkTo(1, bottomForks.right, 3);
 }
 
 // Four forks: serifs on both upper arms (LF, RF), the crossing F2, F3;
@@ -308,8 +305,8 @@ bool xFourForksE() {
     if (b > threeUnits) return false;
     if (!arm(BL, 3, {0, 1}, 2) || g.TraceCount < 2 * a) return false;
     if (!arm(BR, 3, {0, 1}, 1) || g.TraceCount < 2 * b) return false;
-    if (!joined(top.left, 2, 3) || g.TraceCount < a) return false;
-    return joined(top.right, 2, 4) && g.TraceCount >= b;
+    if (!straightForkTo(top.left, 2, 3) || g.TraceCount < a) return false;
+    return straightForkTo(top.right, 2, 4) && g.TraceCount >= b;
 }
 
 // Four forks: a serif on the upper right arm (F0), the crossing F1, F2, and
@@ -336,8 +333,8 @@ bool xFourForksF() {
     if (!arm(B[0], 2, {0, 1}, 2)) return false;
     if (!arm(B[1], 3, {0}, 2)) return false;
     if (!arm(B[2], 3, {0}, 1)) return false;
-    if (!joined(0, 1, 4)) return false;
-    return joined(2, 3, 3);
+    if (!straightForkTo(0, 1, 4)) return false;
+    return straightForkTo(2, 3, 3);
 }
 
 // Five forks: serifs on both upper arms (LF, RF), the crossing F2, F3, and
@@ -367,9 +364,9 @@ bool xFiveForksA() {
     if (!arm(B[0], 3, {0, 1}, 2) || g.ChordDirection != -1) return false;
     if (!arm(B[1], 4, {0}, 2)) return false;
     if (!arm(B[2], 4, {0}, 1)) return false;
-    if (!joined(top.left, 2, 3)) return false;
-    if (!joined(top.right, 2, 4)) return false;
-    return joined(3, 4, 3);
+    if (!straightForkTo(top.left, 2, 3)) return false;
+    if (!straightForkTo(top.right, 2, 4)) return false;
+    return straightForkTo(3, 4, 3);
 }
 
 // Five forks: a serif on the upper right arm (F0), the crossing F1, F2,
@@ -398,9 +395,9 @@ bool xFiveForksB() {
     if (!arm(B[1], bottomForks.left, {0}, 1)) return false;
     if (!arm(B[2], bottomForks.right, {0}, 2)) return false;
     if (!arm(B[3], bottomForks.right, {0}, 1)) return false;
-    if (!joined(0, 1, 4)) return false;
-    if (!joined(2, bottomForks.left, 4)) return false;
-    return joined(2, bottomForks.right, 3);
+    if (!straightForkTo(0, 1, 4)) return false;
+    if (!straightForkTo(2, bottomForks.left, 4)) return false;
+    return straightForkTo(2, bottomForks.right, 3);
 }
 
 // Five forks: serifs on both upper arms (LF, RF), the crossing F2, F3, and
@@ -427,9 +424,9 @@ bool xFiveForksC() {
     if (!arm(B[0], 4, {0}, 2)) return false;
     if (!arm(B[1], 4, {0}, 1)) return false;
     if (!arm(B[2], 3, {0}, 1)) return false;
-    if (!joined(top.left, 2, 3)) return false;
-    if (!joined(top.right, 2, 4)) return false;
-    return joined(3, 4, 4);
+    if (!straightForkTo(top.left, 2, 3)) return false;
+    if (!straightForkTo(top.right, 2, 4)) return false;
+    return straightForkTo(3, 4, 4);
 }
 
 // Five forks: a serif on the upper left arm (F0), the crossing F1, F2,
@@ -459,9 +456,9 @@ bool xFiveForksD() {
     if (!arm(B[1], bottomForks.left, {0}, 1)) return false;
     if (!arm(B[2], bottomForks.right, {0}, 2)) return false;
     if (!arm(B[3], bottomForks.right, {0}, 1)) return false;
-    if (!joined(0, 1, 3)) return false;
-    if (!joined(2, bottomForks.left, 4)) return false;
-    return joined(2, bottomForks.right, 3);
+    if (!straightForkTo(0, 1, 3)) return false;
+    if (!straightForkTo(2, bottomForks.left, 4)) return false;
+    return straightForkTo(2, bottomForks.right, 3);
 }
 
 // Six forks: serifs on all four arms, the crossing F2, F3.
@@ -494,10 +491,10 @@ bool xSixForks() {
     if (!arm(B[1], bottomForks.left, {0}, 1)) return false;
     if (!arm(B[2], bottomForks.right, {0}, 2)) return false;
     if (!arm(B[3], bottomForks.right, {0}, 1)) return false;
-    if (!joined(top.left, 2, 3)) return false;
-    if (!joined(top.right, 2, 4)) return false;
-    if (!joined(bottomForks.left, 3, 2)) return false;
-    return joined(bottomForks.right, 3, 1);
+    if (!straightForkTo(top.left, 2, 3)) return false;
+    if (!straightForkTo(top.right, 2, 4)) return false;
+    if (!straightForkTo(bottomForks.left, 3, 2)) return false;
+    return straightForkTo(bottomForks.right, 3, 1);
 }
 
 }  // namespace

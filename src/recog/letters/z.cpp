@@ -73,12 +73,12 @@ int32_t zMiddleBarTest() {
 bool zTwoCorners() {
     const PointXY& F0 = g.ForkPoints[0];
     const PointXY& F1 = g.ForkPoints[1];
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
-    const bool e2Left = leftIsFirst(g.EndPoints[2], g.EndPoints[3], false);
-    const PointXY& BL = e2Left ? g.EndPoints[2] : g.EndPoints[3];
-    const PointXY& BR = e2Left ? g.EndPoints[3] : g.EndPoints[2];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
+    const LeftRight ends23 = endsLeftRight(2, 3);
+    const PointXY& BL = end(ends23.left);
+    const PointXY& BR = end(ends23.right);
 
     if (!isOneOf(zone3(F0), {1, 2}) || zone3(F1) != 6) return false;
     if (zone5(L) != 0 || zone5(R) != 4) return false;
@@ -105,9 +105,9 @@ bool zTwoCorners() {
 // corner round.
 bool zOneCorner() {
     const PointXY& F0 = g.ForkPoints[0];
-    const bool e0Left = leftIsFirst(g.EndPoints[0], g.EndPoints[1], false);
-    const PointXY& L = e0Left ? g.EndPoints[0] : g.EndPoints[1];
-    const PointXY& R = e0Left ? g.EndPoints[1] : g.EndPoints[0];
+    const LeftRight ends01 = endsLeftRight(0, 1);
+    const PointXY& L = end(ends01.left);
+    const PointXY& R = end(ends01.right);
     const PointXY& E2 = g.EndPoints[2];
 
     if (!isOneOf(zone3(F0), {1, 2})) return false;
