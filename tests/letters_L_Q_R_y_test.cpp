@@ -528,3 +528,40 @@ TEST(LettersLQRy, YAgainstVInTheVote) {
     EXPECT_EQ(g.candidateCount, 1);
     setRecognisers(nullptr);
 }
+
+// Two arms meeting low in the middle with a short tail under the meeting
+// point: the v's recogniser takes it for arms over a short stem, the y's
+// for a y with a short tail, and no other recogniser fires. The vote then
+// answers y only when the tail leans far enough left to pass under the
+// left arm, which gives the columns there two ink runs each.
+TEST(LettersLQRy, VAndYBothFireAndTheVoteSettlesThem) {
+    struct Case {
+        double tailX;  // where the tail ends on row 29
+        char answer;
+    };
+    const Case cases[] = {
+        {10, 'y'},  // leaning left under the left arm
+        {12, 'v'},  // leaning less: no two neighbouring columns hold both arm and tail
+        {14, 'v'},  // straight down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tailX);
+        Art art = canvas(27, 32);
+        stroke(art, 2, 1, 14, 22, 1.2);
+        stroke(art, 24, 1, 14, 22, 1.2);
+        stroke(art, 14, 22, c.tailX, 29, 1.2);
+        recogniseArt(art);
+        ASSERT_EQ(g.HoleCount, 0);
+        ASSERT_EQ(g.ForkCount, 1);
+        ASSERT_EQ(g.EndCount, 3);
+        for (int slot = 0; slot < LetterSlotCount; ++slot) {
+            const bool vOrY = slot == 'v' - 'a' || slot == 'y' - 'a';
+            EXPECT_EQ(g.LetterSlots[slot], vOrY ? 2 : 0) << slot;
+        }
+        EXPECT_EQ(g.candidateCount, 1);
+        EXPECT_EQ(g.candidateLetters[0], c.answer);
+        EXPECT_EQ(recogniseV(), 2);
+        EXPECT_EQ(recogniseY(), 2);
+        EXPECT_EQ(voteLetter(), c.answer);
+    }
+}
