@@ -35,10 +35,33 @@ std::string number(double v) {
     return buffer;
 }
 
-// Ink pixels of rows 1..H, columns 1..W as one path of unit squares, a
-// horizontal run of pixels at a time.
+// Pixels as one path of unit squares, a horizontal run at a time, in the
+// order given (row by row, left to right): "M x y h n v1 h-n z" for the first
+// run, then each run's corner relative to the previous one's ("m dx dy ..."),
+// which keeps the numbers short. Pixel (col, row) is the unit square centred
+// on (col, row).
+class RunPath {
+public:
+    void add(int row, int col, int length) {
+        if (first_)
+            d_ << 'M' << col - 0.5 << ' ' << row - 0.5;
+        else
+            d_ << 'm' << col - col_ << ' ' << row - row_;
+        d_ << 'h' << length << "v1h-" << length << 'z';
+        row_ = row, col_ = col;
+        first_ = false;
+    }
+    std::string str() const { return d_.str(); }
+
+private:
+    std::ostringstream d_;
+    int row_ = 0, col_ = 0;
+    bool first_ = true;
+};
+
+// Ink pixels of rows 1..H, columns 1..W.
 std::string pixelPath(const Raster& raster) {
-    std::ostringstream d;
+    RunPath path;
     for (int r = 1; r <= g.ImageHeight; ++r) {
         int c = 1;
         while (c <= g.ImageWidth) {
@@ -48,10 +71,10 @@ std::string pixelPath(const Raster& raster) {
             }
             const int start = c;
             while (c <= g.ImageWidth && raster[r][c] != 0) ++c;
-            d << 'M' << start - 0.5 << ' ' << r - 0.5 << 'h' << c - start << "v1h-" << c - start << 'z';
+            path.add(r, start, c - start);
         }
     }
-    return d.str();
+    return path.str();
 }
 
 // The enclosed background regions of the skeleton (4-connected background
@@ -197,8 +220,17 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
     s << R"(<path id="filled" fill="#d9d9d9" d=")" << pixelPath(g.SavedRaster) << R"("/>)" << '\n';
 
     for (const HoleShape& hole : holeShapes()) {
-        std::ostringstream d;
-        for (const auto& [r, c] : hole.pixels) d << 'M' << c - 0.5 << ' ' << r - 0.5 << "h1v1h-1z";
+        std::vector<std::pair<int, int>> pixels = hole.pixels;
+        std::sort(pixels.begin(), pixels.end());
+        RunPath d;
+        for (size_t i = 0; i < pixels.size();) {
+            size_t j = i + 1;
+            while (j < pixels.size() && pixels[j].first == pixels[i].first &&
+                   pixels[j].second == pixels[j - 1].second + 1)
+                ++j;
+            d.add(pixels[i].first, pixels[i].second, static_cast<int>(j - i));
+            i = j;
+        }
         s << R"(<path class="hole" data-index=")" << hole.index << R"(" fill="#fff3b0" d=")" << d.str()
           << R"("/>)" << '\n';
         const HoleRecord& rec = g.Holes[hole.index];
@@ -295,5 +327,16 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
           << d.colour << R"(">)" << escape(d.legend) << "</text>\n";
     }
     s << "</svg>\n";
+    return s.str();
+}
+
+std::string recognitionThumbnail(int side) {
+    const int h = std::max(g.ImageHeight, 1), w = std::max(g.ImageWidth, 1);
+    const double scale = static_cast<double>(std::max(side, 1)) / std::max(h, w);
+    std::ostringstream s;
+    s << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << number(w * scale) << R"(" height=")"
+      << number(h * scale) << R"(" viewBox="0.5 0.5 )" << w << ' ' << h << R"(">)"
+      << R"(<path fill="#d9d9d9" d=")" << pixelPath(g.SavedRaster) << R"("/>)"
+      << R"(<path fill="black" d=")" << pixelPath(g.WorkRaster) << R"("/></svg>)";
     return s.str();
 }
