@@ -53,8 +53,8 @@ std::vector<Element> withClass(const Parsed& parsed, const std::string& cls) {
     return out;
 }
 
-// The pixels (row, col) a path of unit-square runs covers; `ok` is false
-// when the data is not made only of such runs.
+// The pixels (row, col) a path of pixel runs covers when stroked one unit
+// wide; `ok` is false when the data is not made only of such runs.
 struct Pixels {
     bool ok = true;
     std::set<std::pair<int, int>> covered;
@@ -62,18 +62,19 @@ struct Pixels {
 
 Pixels pixelsOf(const std::string& d) {
     Pixels out;
-    static const std::regex run(R"(([Mm])(-?[0-9.]+) (-?[0-9.]+)h([0-9]+)v1h-([0-9]+)z)");
+    static const std::regex run(R"(([Mm])(-?[0-9.]+) (-?[0-9]+)h([0-9]+))");
     double x = 0, y = 0;
     size_t consumed = 0;
     for (auto it = std::sregex_iterator(d.begin(), d.end(), run); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        out.ok = out.ok && static_cast<size_t>(m.position()) == consumed && m[4] == m[5];
+        out.ok = out.ok && static_cast<size_t>(m.position()) == consumed;
         consumed = static_cast<size_t>(m.position() + m.length());
         const double dx = std::stod(m[2]), dy = std::stod(m[3]);
         x = m[1] == "M" ? dx : x + dx;
         y = m[1] == "M" ? dy : y + dy;
-        for (int k = 0; k < std::stoi(m[4]); ++k)
-            out.covered.insert({static_cast<int>(y + 0.5), static_cast<int>(x + 0.5) + k});
+        const int length = std::stoi(m[4]);
+        for (int k = 0; k < length; ++k) out.covered.insert({static_cast<int>(y), static_cast<int>(x + 0.5) + k});
+        x += length;
     }
     out.ok = out.ok && consumed == d.size();
     return out;
@@ -170,7 +171,7 @@ TEST(Picture, MarksEachFeaturePointAndDrawsEachTrace) {
 }
 
 // The filled glyph, the skeleton and each hole are drawn pixel for pixel, in
-// the full picture and in the thumbnail.
+// the full picture and in the thumbnail: 1-unit strokes along each run.
 TEST(Picture, PathsCoverExactlyThePixels) {
     fixtures::TempDir dir;
     const std::string path = fixtures::writeArt(dir, "glyph.bmp", enlarged(Glyph));
@@ -189,6 +190,12 @@ TEST(Picture, PathsCoverExactlyThePixels) {
             if (e.name == "path") paths.push_back(e.attributes.at("d"));
         // Filled glyph first, then the holes (full picture only), the skeleton last.
         ASSERT_GE(paths.size(), 2u);
+        for (const Element& e : parsed.elements)
+            if (e.name == "path") {
+                EXPECT_EQ(e.attributes.at("fill"), "none");
+                EXPECT_EQ(e.attributes.at("stroke-width"), "1");
+                EXPECT_EQ(e.attributes.count("stroke-linecap"), 0u);  // butt ends: the run's edges
+            }
         const Pixels filled = pixelsOf(paths.front()), skeleton = pixelsOf(paths.back());
         EXPECT_TRUE(filled.ok && skeleton.ok);
         EXPECT_EQ(filled.covered, inkOf(g.SavedRaster));

@@ -35,29 +35,34 @@ std::string number(double v) {
     return buffer;
 }
 
-// Pixels as one path of unit squares, a horizontal run at a time, in the
-// order given (row by row, left to right): "M x y h n v1 h-n z" for the first
-// run, then each run's corner relative to the previous one's ("m dx dy ..."),
-// which keeps the numbers short. Pixel (col, row) is the unit square centred
-// on (col, row).
+// Pixels as one path to be stroked 1 unit wide with butt ends, a horizontal
+// run at a time, in the order given (row by row, left to right): each run is
+// a line through its pixel centres from edge to edge, "M x y h n" for the
+// first, then "m dx dy h n" relative to the previous run's end, which keeps
+// the numbers short. Pixel (col, row) is the unit square centred on (col, row).
 class RunPath {
 public:
     void add(int row, int col, int length) {
         if (first_)
-            d_ << 'M' << col - 0.5 << ' ' << row - 0.5;
+            d_ << 'M' << col - 0.5 << ' ' << row;
         else
             d_ << 'm' << col - col_ << ' ' << row - row_;
-        d_ << 'h' << length << "v1h-" << length << 'z';
-        row_ = row, col_ = col;
+        d_ << 'h' << length;
+        row_ = row, col_ = col + length;
         first_ = false;
     }
     std::string str() const { return d_.str(); }
 
 private:
     std::ostringstream d_;
-    int row_ = 0, col_ = 0;
+    int row_ = 0, col_ = 0;  // where the last run ended (as a column index)
     bool first_ = true;
 };
+
+// The attributes that draw a RunPath in a colour.
+std::string runPaint(const char* colour) {
+    return std::string(R"(fill="none" stroke=")") + colour + R"(" stroke-width="1")";
+}
 
 // Ink pixels of rows 1..H, columns 1..W.
 std::string pixelPath(const Raster& raster) {
@@ -217,7 +222,7 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
     // left + (x - 0.5) * scale, top + (y - 0.5) * scale.
     s << "<g id=\"glyph\" transform=\"translate(" << at.left - 0.5 * at.scale << ' ' << at.top - 0.5 * at.scale
       << ") scale(" << at.scale << ")\">\n";
-    s << R"(<path id="filled" fill="#d9d9d9" d=")" << pixelPath(g.SavedRaster) << R"("/>)" << '\n';
+    s << R"(<path id="filled" )" << runPaint("#d9d9d9") << R"( d=")" << pixelPath(g.SavedRaster) << R"("/>)" << '\n';
 
     for (const HoleShape& hole : holeShapes()) {
         std::vector<std::pair<int, int>> pixels = hole.pixels;
@@ -231,7 +236,7 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
             d.add(pixels[i].first, pixels[i].second, static_cast<int>(j - i));
             i = j;
         }
-        s << R"(<path class="hole" data-index=")" << hole.index << R"(" fill="#fff3b0" d=")" << d.str()
+        s << R"(<path class="hole" data-index=")" << hole.index << R"(" )" << runPaint("#fff3b0") << R"( d=")" << d.str()
           << R"("/>)" << '\n';
         const HoleRecord& rec = g.Holes[hole.index];
         s << R"(<text class="hole-label" x=")" << (rec.left + rec.right) / 2.0 << R"(" y=")"
@@ -239,7 +244,7 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
           << R"(" fill="#8a6d00" text-anchor="middle" dominant-baseline="middle">H)" << hole.index << "</text>\n";
     }
 
-    s << R"(<path id="skeleton" fill="black" d=")" << pixelPath(g.WorkRaster) << R"("/>)" << '\n';
+    s << R"(<path id="skeleton" )" << runPaint("black") << R"( d=")" << pixelPath(g.WorkRaster) << R"("/>)" << '\n';
 
     // The skeleton box and its 5 x 5 zones, on pixel edges exactly where
     // zoneOf changes cell.
@@ -336,7 +341,7 @@ std::string recognitionThumbnail(int side) {
     std::ostringstream s;
     s << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << number(w * scale) << R"(" height=")"
       << number(h * scale) << R"(" viewBox="0.5 0.5 )" << w << ' ' << h << R"(">)"
-      << R"(<path fill="#d9d9d9" d=")" << pixelPath(g.SavedRaster) << R"("/>)"
-      << R"(<path fill="black" d=")" << pixelPath(g.WorkRaster) << R"("/></svg>)";
+      << "<path " << runPaint("#d9d9d9") << R"( d=")" << pixelPath(g.SavedRaster) << R"("/>)"
+      << "<path " << runPaint("black") << R"( d=")" << pixelPath(g.WorkRaster) << R"("/></svg>)";
     return s.str();
 }
