@@ -3,8 +3,6 @@
 // one path per journalled trace.
 #include <gtest/gtest.h>
 
-#include <expat.h>
-
 #include <map>
 #include <regex>
 #include <set>
@@ -17,34 +15,14 @@
 #include "recog/letters/vote.h"
 #include "recog/strokes/strokes.h"
 #include "support/fixtures.h"
+#include "support/xml.h"
 
 namespace {
 
-struct Element {
-    std::string name;
-    std::map<std::string, std::string> attributes;
-};
+using xml::Element;
+using xml::Parsed;
 
-// Every element of the document in order; ok is false when it is not
-// well-formed XML.
-struct Parsed {
-    bool ok = false;
-    std::vector<Element> elements;
-};
-
-Parsed parseXml(const std::string& text) {
-    Parsed parsed;
-    XML_Parser parser = XML_ParserCreate("UTF-8");
-    XML_SetUserData(parser, &parsed);
-    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* name, const XML_Char** attributes) {
-        Element element{name, {}};
-        for (int i = 0; attributes[i]; i += 2) element.attributes[attributes[i]] = attributes[i + 1];
-        static_cast<Parsed*>(data)->elements.push_back(element);
-    });
-    parsed.ok = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
-    XML_ParserFree(parser);
-    return parsed;
-}
+Parsed parseXml(const std::string& text) { return xml::parse(text); }
 
 std::vector<Element> withClass(const Parsed& parsed, const std::string& cls) {
     std::vector<Element> out;
