@@ -31,28 +31,35 @@ std::vector<Element> withClass(const Parsed& parsed, const std::string& cls) {
     return out;
 }
 
-// The pixels (row, col) a path of pixel runs covers when stroked one unit
-// wide; `ok` is false when the data is not made only of such runs.
+// The pixels (row, col) a path of pixel runs covers: closed unit-high
+// outlines ("squares", filled) or lines through the pixel centres ("lines",
+// stroked one unit wide). `ok` is false when the data is not made only of
+// runs of the one kind.
 struct Pixels {
     bool ok = true;
+    bool lines = false;
     std::set<std::pair<int, int>> covered;
 };
 
 Pixels pixelsOf(const std::string& d) {
     Pixels out;
-    static const std::regex run(R"(([Mm])(-?[0-9.]+) (-?[0-9]+)h([0-9]+))");
+    static const std::regex run(R"(([Mm])(-?[0-9.]+) (-?[0-9.]+)h([0-9]+)(v1h-([0-9]+)z)?)");
     double x = 0, y = 0;
     size_t consumed = 0;
     for (auto it = std::sregex_iterator(d.begin(), d.end(), run); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        out.ok = out.ok && static_cast<size_t>(m.position()) == consumed;
+        const bool square = m[5].matched;
+        if (consumed == 0) out.lines = !square;
+        out.ok = out.ok && static_cast<size_t>(m.position()) == consumed && square != out.lines &&
+                 (!square || m[4] == m[6]);
         consumed = static_cast<size_t>(m.position() + m.length());
         const double dx = std::stod(m[2]), dy = std::stod(m[3]);
         x = m[1] == "M" ? dx : x + dx;
         y = m[1] == "M" ? dy : y + dy;
         const int length = std::stoi(m[4]);
-        for (int k = 0; k < length; ++k) out.covered.insert({static_cast<int>(y), static_cast<int>(x + 0.5) + k});
-        x += length;
+        const int row = static_cast<int>(square ? y + 0.5 : y);
+        for (int k = 0; k < length; ++k) out.covered.insert({row, static_cast<int>(x + 0.5) + k});
+        if (!square) x += length;  // a closed outline brings the pen back to its start
     }
     out.ok = out.ok && consumed == d.size();
     return out;
@@ -149,7 +156,7 @@ TEST(Picture, MarksEachFeaturePointAndDrawsEachTrace) {
 }
 
 // The filled glyph, the skeleton and each hole are drawn pixel for pixel, in
-// the full picture and in the thumbnail: 1-unit strokes along each run.
+// the full picture and in the thumbnail.
 TEST(Picture, PathsCoverExactlyThePixels) {
     fixtures::TempDir dir;
     const std::string path = fixtures::writeArt(dir, "glyph.bmp", enlarged(Glyph));
@@ -160,7 +167,8 @@ TEST(Picture, PathsCoverExactlyThePixels) {
     const std::string thumbnail = recognitionThumbnail(72);
     ASSERT_GT(g.HoleCount, 0);
 
-    for (const std::string& svg : {report.svg, thumbnail}) {
+    for (const std::string* picture : {&report.svg, &thumbnail}) {
+        const std::string& svg = *picture;
         const Parsed parsed = parseXml(svg);
         ASSERT_TRUE(parsed.ok) << svg.substr(0, 400);
         std::vector<std::string> paths;
@@ -168,11 +176,15 @@ TEST(Picture, PathsCoverExactlyThePixels) {
             if (e.name == "path") paths.push_back(e.attributes.at("d"));
         // Filled glyph first, then the holes (full picture only), the skeleton last.
         ASSERT_GE(paths.size(), 2u);
+        // Squares in the full picture (exact in every renderer, the dialog's
+        // too), lines stroked one unit wide with butt ends in the thumbnail.
+        const bool thumbnailLines = picture == &thumbnail;
         for (const Element& e : parsed.elements)
             if (e.name == "path") {
-                EXPECT_EQ(e.attributes.at("fill"), "none");
-                EXPECT_EQ(e.attributes.at("stroke-width"), "1");
-                EXPECT_EQ(e.attributes.count("stroke-linecap"), 0u);  // butt ends: the run's edges
+                EXPECT_EQ(pixelsOf(e.attribute("d")).lines, thumbnailLines);
+                EXPECT_EQ(e.attribute("fill") == "none", thumbnailLines);
+                EXPECT_EQ(e.attribute("stroke-width"), thumbnailLines ? "1" : "");
+                EXPECT_EQ(e.attributes.count("stroke-linecap"), 0u);
             }
         const Pixels filled = pixelsOf(paths.front()), skeleton = pixelsOf(paths.back());
         EXPECT_TRUE(filled.ok && skeleton.ok);

@@ -35,38 +35,52 @@ std::string number(double v) {
     return buffer;
 }
 
-// Pixels as one path to be stroked 1 unit wide with butt ends, a horizontal
-// run at a time, in the order given (row by row, left to right): each run is
-// a line through its pixel centres from edge to edge, "M x y h n" for the
-// first, then "m dx dy h n" relative to the previous run's end, which keeps
-// the numbers short. Pixel (col, row) is the unit square centred on (col, row).
+// Pixels as one path, a horizontal run at a time, in the order given (row by
+// row, left to right), each run placed relative to the previous one so that
+// the numbers stay short. Pixel (col, row) is the unit square centred on
+// (col, row).
+//  - Squares: each run is a closed outline, "m dx dy h n v1 h-n z", filled.
+//    Exact in every renderer.
+//  - Lines: each run is a line through its pixel centres from edge to edge,
+//    "m dx dy h n", stroked 1 unit wide with butt ends: half the bytes, and
+//    exact in browsers, but renderers that blend each line on its own (Qt's)
+//    leave faint seams between the rows. For thumbnails only.
+enum class RunStyle { Squares, Lines };
+
 class RunPath {
 public:
+    explicit RunPath(RunStyle style) : style_(style) {}
+
     void add(int row, int col, int length) {
+        const double y = style_ == RunStyle::Lines ? row : row - 0.5;
         if (first_)
-            d_ << 'M' << col - 0.5 << ' ' << row;
+            d_ << 'M' << col - 0.5 << ' ' << y;
         else
             d_ << 'm' << col - col_ << ' ' << row - row_;
         d_ << 'h' << length;
-        row_ = row, col_ = col + length;
+        if (style_ == RunStyle::Squares) d_ << "v1h-" << length << 'z';  // back at the run's start
+        row_ = row, col_ = style_ == RunStyle::Squares ? col : col + length;
         first_ = false;
     }
     std::string str() const { return d_.str(); }
 
+    // The attributes that paint this path in a colour.
+    std::string paint(const char* colour) const {
+        if (style_ == RunStyle::Squares) return std::string(R"(fill=")") + colour + '"';
+        return std::string(R"(fill="none" stroke=")") + colour + R"(" stroke-width="1")";
+    }
+
 private:
+    RunStyle style_;
     std::ostringstream d_;
-    int row_ = 0, col_ = 0;  // where the last run ended (as a column index)
+    int row_ = 0, col_ = 0;  // where the pen is after the last run (as a pixel index)
     bool first_ = true;
 };
 
-// The attributes that draw a RunPath in a colour.
-std::string runPaint(const char* colour) {
-    return std::string(R"(fill="none" stroke=")") + colour + R"(" stroke-width="1")";
-}
-
-// Ink pixels of rows 1..H, columns 1..W.
-std::string pixelPath(const Raster& raster) {
-    RunPath path;
+// Ink pixels of rows 1..H, columns 1..W as a <path> element in a colour.
+std::string pixelPath(const Raster& raster, const char* colour, RunStyle style = RunStyle::Squares,
+                      const char* id = nullptr) {
+    RunPath path(style);
     for (int r = 1; r <= g.ImageHeight; ++r) {
         int c = 1;
         while (c <= g.ImageWidth) {
@@ -79,7 +93,9 @@ std::string pixelPath(const Raster& raster) {
             path.add(r, start, c - start);
         }
     }
-    return path.str();
+    std::string element = "<path ";
+    if (id) element += std::string(R"(id=")") + id + R"(" )";
+    return element + path.paint(colour) + R"( d=")" + path.str() + R"("/>)";
 }
 
 // The enclosed background regions of the skeleton (4-connected background
@@ -222,12 +238,12 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
     // left + (x - 0.5) * scale, top + (y - 0.5) * scale.
     s << "<g id=\"glyph\" transform=\"translate(" << at.left - 0.5 * at.scale << ' ' << at.top - 0.5 * at.scale
       << ") scale(" << at.scale << ")\">\n";
-    s << R"(<path id="filled" )" << runPaint("#d9d9d9") << R"( d=")" << pixelPath(g.SavedRaster) << R"("/>)" << '\n';
+    s << pixelPath(g.SavedRaster, "#d9d9d9", RunStyle::Squares, "filled") << '\n';
 
     for (const HoleShape& hole : holeShapes()) {
         std::vector<std::pair<int, int>> pixels = hole.pixels;
         std::sort(pixels.begin(), pixels.end());
-        RunPath d;
+        RunPath d(RunStyle::Squares);
         for (size_t i = 0; i < pixels.size();) {
             size_t j = i + 1;
             while (j < pixels.size() && pixels[j].first == pixels[i].first &&
@@ -236,7 +252,7 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
             d.add(pixels[i].first, pixels[i].second, static_cast<int>(j - i));
             i = j;
         }
-        s << R"(<path class="hole" data-index=")" << hole.index << R"(" )" << runPaint("#fff3b0") << R"( d=")" << d.str()
+        s << R"(<path class="hole" data-index=")" << hole.index << R"(" )" << d.paint("#fff3b0") << R"( d=")" << d.str()
           << R"("/>)" << '\n';
         const HoleRecord& rec = g.Holes[hole.index];
         s << R"(<text class="hole-label" x=")" << (rec.left + rec.right) / 2.0 << R"(" y=")"
@@ -244,7 +260,7 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
           << R"(" fill="#8a6d00" text-anchor="middle" dominant-baseline="middle">H)" << hole.index << "</text>\n";
     }
 
-    s << R"(<path id="skeleton" )" << runPaint("black") << R"( d=")" << pixelPath(g.WorkRaster) << R"("/>)" << '\n';
+    s << pixelPath(g.WorkRaster, "black", RunStyle::Squares, "skeleton") << '\n';
 
     // The skeleton box and its 5 x 5 zones, on pixel edges exactly where
     // zoneOf changes cell.
@@ -341,7 +357,7 @@ std::string recognitionThumbnail(int side) {
     std::ostringstream s;
     s << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << number(w * scale) << R"(" height=")"
       << number(h * scale) << R"(" viewBox="0.5 0.5 )" << w << ' ' << h << R"(">)"
-      << "<path " << runPaint("#d9d9d9") << R"( d=")" << pixelPath(g.SavedRaster) << R"("/>)"
-      << "<path " << runPaint("black") << R"( d=")" << pixelPath(g.WorkRaster) << R"("/></svg>)";
+      << pixelPath(g.SavedRaster, "#d9d9d9", RunStyle::Lines) << pixelPath(g.WorkRaster, "black", RunStyle::Lines)
+      << "</svg>";
     return s.str();
 }

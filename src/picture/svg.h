@@ -22,9 +22,11 @@ struct PictureCaption {
 std::string recognitionSvg(const PictureCaption& caption,
                            const std::vector<journal::RecogniserRecord>* records = nullptr);
 
-// A small picture of the current recognition state for an overview: only the
-// skeleton over the filled glyph, the longer side `side` px, no prologue (it
-// can be put inline in an HTML page as it is).
+// A small picture of the current recognition state for an overview in a
+// browser: only the skeleton over the filled glyph, the longer side `side`
+// px, no prologue (it can be put inline in an HTML page as it is). Pixel runs
+// are drawn as 1-unit lines, which halves the bytes but can leave faint seams
+// between rows in renderers other than browsers (Qt's).
 std::string recognitionThumbnail(int side);
 
 // The legend line of one trace, as the picture writes it, e.g.
