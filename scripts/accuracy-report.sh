@@ -4,6 +4,8 @@
 #                      letters that fired together, speed)
 #   docs/accuracy.csv  one row per glyph
 #   docs/confusion.svg the 52 x 53 confusion matrix (open it in a browser)
+#   docs/gallery.html  every glyph's skeleton by letter, framed by its outcome;
+#                      click one for its whole picture (one self-contained page)
 # and copies the per-letter table and the speed figures into README.md
 # (between the accuracy markers there).
 #
@@ -37,6 +39,7 @@ mkdir -p "$root/docs"
   --report "$root/docs/accuracy.md" \
   --csv "$root/docs/accuracy.csv" \
   --svg "$root/docs/confusion.svg" \
+  --gallery "$root/docs/gallery.html" \
   "$@"
 
 # Bring the README's copy of the per-letter table and the speed up to date.
@@ -58,4 +61,4 @@ body = open(readme, encoding="utf-8").read()
 new = re.sub(r"<!-- accuracy:begin.*?<!-- accuracy:end -->", lambda m: block, body, flags=re.S)
 open(readme, "w", encoding="utf-8").write(new)
 PY
-echo "accuracy-report: wrote docs/accuracy.md, docs/accuracy.csv, docs/confusion.svg and the README's accuracy section"
+echo "accuracy-report: wrote docs/accuracy.md, docs/accuracy.csv, docs/confusion.svg, docs/gallery.html and the README's accuracy section"

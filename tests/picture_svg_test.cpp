@@ -3,10 +3,11 @@
 // one path per journalled trace.
 #include <gtest/gtest.h>
 
-#include <expat.h>
-
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/report.h"
@@ -14,40 +15,62 @@
 #include "recog/letters/vote.h"
 #include "recog/strokes/strokes.h"
 #include "support/fixtures.h"
+#include "support/xml.h"
 
 namespace {
 
-struct Element {
-    std::string name;
-    std::map<std::string, std::string> attributes;
-};
+using xml::Element;
+using xml::Parsed;
 
-// Every element of the document in order; ok is false when it is not
-// well-formed XML.
-struct Parsed {
-    bool ok = false;
-    std::vector<Element> elements;
-};
-
-Parsed parseXml(const std::string& text) {
-    Parsed parsed;
-    XML_Parser parser = XML_ParserCreate("UTF-8");
-    XML_SetUserData(parser, &parsed);
-    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* name, const XML_Char** attributes) {
-        Element element{name, {}};
-        for (int i = 0; attributes[i]; i += 2) element.attributes[attributes[i]] = attributes[i + 1];
-        static_cast<Parsed*>(data)->elements.push_back(element);
-    });
-    parsed.ok = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
-    XML_ParserFree(parser);
-    return parsed;
-}
+Parsed parseXml(const std::string& text) { return xml::parse(text); }
 
 std::vector<Element> withClass(const Parsed& parsed, const std::string& cls) {
     std::vector<Element> out;
     for (const Element& e : parsed.elements)
         if (e.attributes.count("class") && e.attributes.at("class") == cls) out.push_back(e);
     return out;
+}
+
+// The pixels (row, col) a path of pixel runs covers: closed unit-high
+// outlines ("squares", filled) or lines through the pixel centres ("lines",
+// stroked one unit wide). `ok` is false when the data is not made only of
+// runs of the one kind.
+struct Pixels {
+    bool ok = true;
+    bool lines = false;
+    std::set<std::pair<int, int>> covered;
+};
+
+Pixels pixelsOf(const std::string& d) {
+    Pixels out;
+    static const std::regex run(R"(([Mm])(-?[0-9.]+) (-?[0-9.]+)h([0-9]+)(v1h-([0-9]+)z)?)");
+    double x = 0, y = 0;
+    size_t consumed = 0;
+    for (auto it = std::sregex_iterator(d.begin(), d.end(), run); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        const bool square = m[5].matched;
+        if (consumed == 0) out.lines = !square;
+        out.ok = out.ok && static_cast<size_t>(m.position()) == consumed && square != out.lines &&
+                 (!square || m[4] == m[6]);
+        consumed = static_cast<size_t>(m.position() + m.length());
+        const double dx = std::stod(m[2]), dy = std::stod(m[3]);
+        x = m[1] == "M" ? dx : x + dx;
+        y = m[1] == "M" ? dy : y + dy;
+        const int length = std::stoi(m[4]);
+        const int row = static_cast<int>(square ? y + 0.5 : y);
+        for (int k = 0; k < length; ++k) out.covered.insert({row, static_cast<int>(x + 0.5) + k});
+        if (!square) x += length;  // a closed outline brings the pen back to its start
+    }
+    out.ok = out.ok && consumed == d.size();
+    return out;
+}
+
+std::set<std::pair<int, int>> inkOf(const Raster& raster) {
+    std::set<std::pair<int, int>> ink;
+    for (int r = 1; r <= g.ImageHeight; ++r)
+        for (int c = 1; c <= g.ImageWidth; ++c)
+            if (raster[r][c] != 0) ink.insert({r, c});
+    return ink;
 }
 
 // A glyph with ends, forks and a hole: a ring with a tail and a stem.
@@ -130,6 +153,59 @@ TEST(Picture, MarksEachFeaturePointAndDrawsEachTrace) {
     ASSERT_TRUE(plain.ok);
     EXPECT_TRUE(withClass(plain, "trace").empty());
     EXPECT_EQ(withClass(plain, "end").size(), json["EndPoints"].size());
+}
+
+// The filled glyph, the skeleton and each hole are drawn pixel for pixel, in
+// the full picture and in the thumbnail.
+TEST(Picture, PathsCoverExactlyThePixels) {
+    fixtures::TempDir dir;
+    const std::string path = fixtures::writeArt(dir, "glyph.bmp", enlarged(Glyph));
+    ReportRequest request;
+    request.svg = true;
+    const FileReport report = recogniseFileReport(path, request);
+    ASSERT_EQ(report.loadStatus, 0);
+    const std::string thumbnail = recognitionThumbnail(72);
+    ASSERT_GT(g.HoleCount, 0);
+
+    for (const std::string* picture : {&report.svg, &thumbnail}) {
+        const std::string& svg = *picture;
+        const Parsed parsed = parseXml(svg);
+        ASSERT_TRUE(parsed.ok) << svg.substr(0, 400);
+        std::vector<std::string> paths;
+        for (const Element& e : parsed.elements)
+            if (e.name == "path") paths.push_back(e.attributes.at("d"));
+        // Filled glyph first, then the holes (full picture only), the skeleton last.
+        ASSERT_GE(paths.size(), 2u);
+        // Squares in the full picture (exact in every renderer, the dialog's
+        // too), lines stroked one unit wide with butt ends in the thumbnail.
+        const bool thumbnailLines = picture == &thumbnail;
+        for (const Element& e : parsed.elements)
+            if (e.name == "path") {
+                EXPECT_EQ(pixelsOf(e.attribute("d")).lines, thumbnailLines);
+                EXPECT_EQ(e.attribute("fill") == "none", thumbnailLines);
+                EXPECT_EQ(e.attribute("stroke-width"), thumbnailLines ? "1" : "");
+                EXPECT_EQ(e.attributes.count("stroke-linecap"), 0u);
+            }
+        const Pixels filled = pixelsOf(paths.front()), skeleton = pixelsOf(paths.back());
+        EXPECT_TRUE(filled.ok && skeleton.ok);
+        EXPECT_EQ(filled.covered, inkOf(g.SavedRaster));
+        EXPECT_EQ(skeleton.covered, inkOf(g.WorkRaster));
+    }
+    const Parsed full = parseXml(report.svg);
+    const std::vector<Element> holes = withClass(full, "hole");
+    ASSERT_EQ(holes.size(), static_cast<size_t>(g.HoleCount));
+    for (const Element& hole : holes) {
+        const Pixels pixels = pixelsOf(hole.attributes.at("d"));
+        const HoleRecord& record = g.Holes[std::stoi(hole.attributes.at("data-index"))];
+        EXPECT_TRUE(pixels.ok);
+        EXPECT_EQ(pixels.covered.size(), static_cast<size_t>(record.area));
+        EXPECT_EQ(pixels.covered.begin()->first, record.top);
+        EXPECT_EQ(pixels.covered.rbegin()->first, record.bottom);
+    }
+    // The thumbnail's longer side is the size asked for.
+    const Parsed small = parseXml(thumbnail);
+    const auto& size = small.elements.front().attributes;
+    EXPECT_EQ(std::max(std::stod(size.at("width")), std::stod(size.at("height"))), 72.0);
 }
 
 TEST(Picture, LegendNamesPointsByTheirListIndex) {

@@ -35,10 +35,52 @@ std::string number(double v) {
     return buffer;
 }
 
-// Ink pixels of rows 1..H, columns 1..W as one path of unit squares, a
-// horizontal run of pixels at a time.
-std::string pixelPath(const Raster& raster) {
-    std::ostringstream d;
+// Pixels as one path, a horizontal run at a time, in the order given (row by
+// row, left to right), each run placed relative to the previous one so that
+// the numbers stay short. Pixel (col, row) is the unit square centred on
+// (col, row).
+//  - Squares: each run is a closed outline, "m dx dy h n v1 h-n z", filled.
+//    Exact in every renderer.
+//  - Lines: each run is a line through its pixel centres from edge to edge,
+//    "m dx dy h n", stroked 1 unit wide with butt ends: half the bytes, and
+//    exact in browsers, but renderers that blend each line on its own (Qt's)
+//    leave faint seams between the rows. For thumbnails only.
+enum class RunStyle { Squares, Lines };
+
+class RunPath {
+public:
+    explicit RunPath(RunStyle style) : style_(style) {}
+
+    void add(int row, int col, int length) {
+        const double y = style_ == RunStyle::Lines ? row : row - 0.5;
+        if (first_)
+            d_ << 'M' << col - 0.5 << ' ' << y;
+        else
+            d_ << 'm' << col - col_ << ' ' << row - row_;
+        d_ << 'h' << length;
+        if (style_ == RunStyle::Squares) d_ << "v1h-" << length << 'z';  // back at the run's start
+        row_ = row, col_ = style_ == RunStyle::Squares ? col : col + length;
+        first_ = false;
+    }
+    std::string str() const { return d_.str(); }
+
+    // The attributes that paint this path in a colour.
+    std::string paint(const char* colour) const {
+        if (style_ == RunStyle::Squares) return std::string(R"(fill=")") + colour + '"';
+        return std::string(R"(fill="none" stroke=")") + colour + R"(" stroke-width="1")";
+    }
+
+private:
+    RunStyle style_;
+    std::ostringstream d_;
+    int row_ = 0, col_ = 0;  // where the pen is after the last run (as a pixel index)
+    bool first_ = true;
+};
+
+// Ink pixels of rows 1..H, columns 1..W as a <path> element in a colour.
+std::string pixelPath(const Raster& raster, const char* colour, RunStyle style = RunStyle::Squares,
+                      const char* id = nullptr) {
+    RunPath path(style);
     for (int r = 1; r <= g.ImageHeight; ++r) {
         int c = 1;
         while (c <= g.ImageWidth) {
@@ -48,10 +90,12 @@ std::string pixelPath(const Raster& raster) {
             }
             const int start = c;
             while (c <= g.ImageWidth && raster[r][c] != 0) ++c;
-            d << 'M' << start - 0.5 << ' ' << r - 0.5 << 'h' << c - start << "v1h-" << c - start << 'z';
+            path.add(r, start, c - start);
         }
     }
-    return d.str();
+    std::string element = "<path ";
+    if (id) element += std::string(R"(id=")") + id + R"(" )";
+    return element + path.paint(colour) + R"( d=")" + path.str() + R"("/>)";
 }
 
 // The enclosed background regions of the skeleton (4-connected background
@@ -194,12 +238,21 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
     // left + (x - 0.5) * scale, top + (y - 0.5) * scale.
     s << "<g id=\"glyph\" transform=\"translate(" << at.left - 0.5 * at.scale << ' ' << at.top - 0.5 * at.scale
       << ") scale(" << at.scale << ")\">\n";
-    s << R"(<path id="filled" fill="#d9d9d9" d=")" << pixelPath(g.SavedRaster) << R"("/>)" << '\n';
+    s << pixelPath(g.SavedRaster, "#d9d9d9", RunStyle::Squares, "filled") << '\n';
 
     for (const HoleShape& hole : holeShapes()) {
-        std::ostringstream d;
-        for (const auto& [r, c] : hole.pixels) d << 'M' << c - 0.5 << ' ' << r - 0.5 << "h1v1h-1z";
-        s << R"(<path class="hole" data-index=")" << hole.index << R"(" fill="#fff3b0" d=")" << d.str()
+        std::vector<std::pair<int, int>> pixels = hole.pixels;
+        std::sort(pixels.begin(), pixels.end());
+        RunPath d(RunStyle::Squares);
+        for (size_t i = 0; i < pixels.size();) {
+            size_t j = i + 1;
+            while (j < pixels.size() && pixels[j].first == pixels[i].first &&
+                   pixels[j].second == pixels[j - 1].second + 1)
+                ++j;
+            d.add(pixels[i].first, pixels[i].second, static_cast<int>(j - i));
+            i = j;
+        }
+        s << R"(<path class="hole" data-index=")" << hole.index << R"(" )" << d.paint("#fff3b0") << R"( d=")" << d.str()
           << R"("/>)" << '\n';
         const HoleRecord& rec = g.Holes[hole.index];
         s << R"(<text class="hole-label" x=")" << (rec.left + rec.right) / 2.0 << R"(" y=")"
@@ -207,7 +260,7 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
           << R"(" fill="#8a6d00" text-anchor="middle" dominant-baseline="middle">H)" << hole.index << "</text>\n";
     }
 
-    s << R"(<path id="skeleton" fill="black" d=")" << pixelPath(g.WorkRaster) << R"("/>)" << '\n';
+    s << pixelPath(g.WorkRaster, "black", RunStyle::Squares, "skeleton") << '\n';
 
     // The skeleton box and its 5 x 5 zones, on pixel edges exactly where
     // zoneOf changes cell.
@@ -295,5 +348,16 @@ std::string recognitionSvg(const PictureCaption& caption, const std::vector<jour
           << d.colour << R"(">)" << escape(d.legend) << "</text>\n";
     }
     s << "</svg>\n";
+    return s.str();
+}
+
+std::string recognitionThumbnail(int side) {
+    const int h = std::max(g.ImageHeight, 1), w = std::max(g.ImageWidth, 1);
+    const double scale = static_cast<double>(std::max(side, 1)) / std::max(h, w);
+    std::ostringstream s;
+    s << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << number(w * scale) << R"(" height=")"
+      << number(h * scale) << R"(" viewBox="0.5 0.5 )" << w << ' ' << h << R"(">)"
+      << pixelPath(g.SavedRaster, "#d9d9d9", RunStyle::Lines) << pixelPath(g.WorkRaster, "black", RunStyle::Lines)
+      << "</svg>";
     return s.str();
 }

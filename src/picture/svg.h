@@ -22,6 +22,13 @@ struct PictureCaption {
 std::string recognitionSvg(const PictureCaption& caption,
                            const std::vector<journal::RecogniserRecord>* records = nullptr);
 
+// A small picture of the current recognition state for an overview in a
+// browser: only the skeleton over the filled glyph, the longer side `side`
+// px, no prologue (it can be put inline in an HTML page as it is). Pixel runs
+// are drawn as 1-unit lines, which halves the bytes but can leave faint seams
+// between rows in renderers other than browsers (Qt's).
+std::string recognitionThumbnail(int side);
+
 // The legend line of one trace, as the picture writes it, e.g.
 // "2: E0 → F1, shape 2, quadrant 3, slope 1.25, ok". Points are named by
 // their index in EndPoints (E), ForkPoints (F) or IsolatedPoints (I) of the

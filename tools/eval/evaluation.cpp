@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <tuple>
 
 #include "cli/report.h"
+#include "picture/svg.h"
 #include "recog/input/bmp.h"
 #include "recog/letters/vote.h"
 #include "recog/preprocess/preprocess.h"
@@ -19,6 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int LetterCount = 52;
+constexpr int ThumbnailSide = 64;  // px, the gallery's small pictures
 
 int letterIndex(char c) {
     if (c >= 'a' && c <= 'z') return c - 'a';
@@ -224,8 +227,10 @@ const char* outcomeName(const GlyphResult& r) {
 
 std::vector<GlyphResult> recogniseEntries(const std::vector<ManifestEntry>& entries,
                                           const std::vector<std::string>& paths,
-                                          const std::function<void(size_t, size_t)>& progress) {
+                                          const std::function<void(size_t, size_t)>& progress, bool withPictures) {
     setDiagnosticWriter(countDiagnostic);
+    ReportRequest request;
+    request.svg = withPictures;
     std::vector<GlyphResult> results;
     results.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -233,7 +238,7 @@ std::vector<GlyphResult> recogniseEntries(const std::vector<ManifestEntry>& entr
         r.entry = entries[i];
         r.path = paths[i];
         diagnosticCount = 0;
-        const FileReport report = recogniseFileReport(r.path, false);
+        FileReport report = recogniseFileReport(r.path, request);
         r.junctionsGaveUp = diagnosticCount > 0;
         r.loadStatus = report.loadStatus;
         r.result = report.result;
@@ -245,6 +250,10 @@ std::vector<GlyphResult> recogniseEntries(const std::vector<ManifestEntry>& entr
             for (int slot = 0; slot < LetterSlotCount; ++slot)
                 if (g.LetterSlots[slot] != 0) r.candidates += letterAt(slot);
             r.gated = g.VoteGated != 0;
+            if (withPictures) {
+                r.picture = std::move(report.svg);
+                r.thumbnail = recognitionThumbnail(ThumbnailSide);
+            }
         }
         results.push_back(std::move(r));
         if (progress) progress(i + 1, entries.size());
@@ -574,7 +583,7 @@ void writeMarkdownReport(std::ostream& out, const std::vector<GlyphResult>& resu
                 << " glyphs the stage-by-stage run answered differently from the whole recognition.\n";
     }
 
-    if (!options.csvName.empty() || !options.svgName.empty()) {
+    if (!options.csvName.empty() || !options.svgName.empty() || !options.galleryName.empty()) {
         out << "\n## Files\n\n";
         if (!options.csvName.empty())
             out << "- [" << options.csvName << "](" << options.csvName
@@ -582,6 +591,9 @@ void writeMarkdownReport(std::ostream& out, const std::vector<GlyphResult>& resu
         if (!options.svgName.empty())
             out << "- [" << options.svgName << "](" << options.svgName
                 << "): the confusion matrix, letters drawn as rows, answers as columns, refusals last.\n";
+        if (!options.galleryName.empty())
+            out << "- [" << options.galleryName << "](" << options.galleryName
+                << "): every glyph's skeleton by letter, framed by its outcome; click one for its whole picture.\n";
     }
 }
 
@@ -686,4 +698,157 @@ void writeConfusionSvg(std::ostream& out, const std::vector<GlyphResult>& result
         << "\" font-size=\"10\" fill=\"#444444\">Numbers are glyphs; the stronger the colour, the larger the "
            "share of the letter's row.</text>\n";
     out << "</svg>\n";
+}
+
+namespace {
+
+// The page's style and its one script. The script only opens the picture
+// kept in a glyph's <template> in the dialog; it stays free of '<' and '&'
+// so that the page also reads as XML.
+constexpr const char* GalleryStyle = R"(
+body { font-family: "DejaVu Sans", Verdana, sans-serif; margin: 1.2em; color: #222; }
+h1 { font-size: 1.4em; }
+h2 { font-size: 1.2em; margin: 1.1em 0 0.4em; }
+h2 .tally { font-size: 0.7em; font-weight: normal; color: #555; margin-left: 0.6em; }
+nav a { display: inline-block; min-width: 1.3em; text-align: center; text-decoration: none; }
+.key span { display: inline-block; margin-right: 1.2em; padding: 0 0.4em; border: 3px solid; }
+.glyphs { display: flex; flex-wrap: wrap; gap: 4px; }
+.glyph { box-sizing: border-box; width: 88px; display: flex; flex-direction: column; align-items: center;
+  padding: 3px 2px; border: 3px solid; border-radius: 4px; background: white; color: #222; cursor: pointer;
+  font: 11px/1.3 "DejaVu Sans", Verdana, sans-serif; }
+.glyph:focus-visible { outline: 2px solid #3a7bd5; outline-offset: 1px; }
+.pic { height: 66px; display: flex; align-items: center; justify-content: center; }
+.face { color: #555; text-align: center; }
+.glyph.right, .key .right { border-color: #2e9e48; }
+.glyph.wrong, .key .wrong { border-color: #d62728; background: #fff0ef; }
+.wrong .outcome { color: #d62728; font-weight: bold; }
+.glyph.refused, .glyph.unreadable, .key .refused { border-color: #9a9a9a; border-style: dashed; }
+.refused .outcome, .unreadable .outcome { color: #666; }
+body:has(#misses-only:checked) .glyph.right { display: none; }
+dialog { max-width: 96vw; max-height: 96vh; padding: 6px; border: 1px solid #888; }
+dialog::backdrop { background: rgba(0, 0, 0, 0.45); }
+dialog form { text-align: right; }
+#whole svg { display: block; max-width: calc(96vw - 24px); max-height: calc(96vh - 60px); width: auto; height: auto; }
+)";
+
+// Clicking a glyph shows its picture, kept in the glyph's <template>, in the
+// dialog; so does opening the page at #NAME, NAME the glyph's file name
+// without its extension (e.g. gallery.html#dejavu-sans-64-lh).
+constexpr const char* GalleryScript = R"(//<![CDATA[
+const dialog = document.getElementById("picture");
+const whole = document.getElementById("whole");
+function show(glyph) {
+  const kept = glyph ? glyph.querySelector("template") : null;
+  if (!kept) return;
+  whole.replaceChildren(kept.content.cloneNode(true));
+  dialog.showModal();
+}
+document.addEventListener("click", (event) => show(event.target.closest("button.glyph")));
+dialog.addEventListener("click", (event) => { if (event.target === dialog) dialog.close(); });
+if (location.hash) show(document.getElementById("glyph-" + decodeURIComponent(location.hash.slice(1))));
+//]]>)";
+
+// Markdown's `code` spans as HTML, the rest escaped.
+std::string htmlFromMarkdown(const std::string& text) {
+    std::string out;
+    bool code = false;
+    size_t start = 0;
+    for (size_t tick = text.find('`'); tick != std::string::npos; tick = text.find('`', start)) {
+        out += xmlEscape(text.substr(start, tick - start)) + (code ? "</code>" : "<code>");
+        code = !code;
+        start = tick + 1;
+    }
+    out += xmlEscape(text.substr(start));
+    return code ? out + "</code>" : out;
+}
+
+// The picture without its XML prologue, as it goes inline into HTML.
+std::string inlineSvg(const std::string& svg) {
+    const size_t at = svg.find("<svg");
+    return at == std::string::npos ? std::string() : svg.substr(at);
+}
+
+std::string letterAnchor(char letter) {
+    return (letter >= 'A' && letter <= 'Z' ? "capital-" : "small-") + std::string(1, letter);
+}
+
+}  // namespace
+
+void writeGalleryHtml(std::ostream& out, const std::vector<GlyphResult>& results, const ReportOptions& options) {
+    const std::vector<std::string> faces = facesOf(results);
+    Tally all;
+    for (const GlyphResult& r : results) all.add(r);
+
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>\n"
+        << "<title>" << xmlEscape(options.title) << ": every glyph</title>\n<style>" << GalleryStyle
+        << "</style>\n</head>\n<body>\n";
+    out << "<h1>" << xmlEscape(options.title) << ": every glyph</h1>\n";
+    if (!options.note.empty()) out << "<p>" << htmlFromMarkdown(options.note) << "</p>\n";
+    if (!options.source.empty()) out << "<p>" << htmlFromMarkdown(options.source) << "</p>\n";
+    out << "<p>" << all.total << " glyphs: " << all.right << " right, " << all.wrong << " wrong, " << all.refused
+        << " refused. Each shows the skeleton (black) over the filled glyph (grey); click one for its whole "
+           "picture: end points E, fork points F with their arm count, isolated points I, holes H, pruned spurs "
+           "dotted, the skeleton box with its 5 × 5 zones.</p>\n";
+    out << "<p class=\"key\"><span class=\"right\">right</span><span class=\"wrong\">wrong (the answer)</span>"
+           "<span class=\"refused\">refused</span>"
+           "<label><input type=\"checkbox\" id=\"misses-only\"/> only wrong and refused</label></p>\n";
+
+    // The letters drawn, in the report's order, each with its glyphs by
+    // face (in order of appearance) and size.
+    std::vector<char> letters;
+    for (int index = 0; index < LetterCount; ++index)
+        for (const GlyphResult& r : results)
+            if (r.entry.letter == letterAt(index)) {
+                letters.push_back(letterAt(index));
+                break;
+            }
+    out << "<nav>";
+    for (const char letter : letters) out << "<a href=\"#" << letterAnchor(letter) << "\">" << letter << "</a> ";
+    out << "</nav>\n";
+
+    for (const char letter : letters) {
+        std::vector<const GlyphResult*> glyphs;
+        Tally t;
+        for (const GlyphResult& r : results)
+            if (r.entry.letter == letter) {
+                glyphs.push_back(&r);
+                t.add(r);
+            }
+        const auto faceIndex = [&](const GlyphResult* r) {
+            return std::find(faces.begin(), faces.end(), faceLabel(r->entry)) - faces.begin();
+        };
+        std::stable_sort(glyphs.begin(), glyphs.end(), [&](const GlyphResult* a, const GlyphResult* b) {
+            return std::pair(faceIndex(a), a->entry.size) < std::pair(faceIndex(b), b->entry.size);
+        });
+        out << "<section id=\"" << letterAnchor(letter) << "\">\n<h2>" << letter << "<span class=\"tally\">"
+            << t.right << " of " << t.total << " right, " << t.wrong << " wrong, " << t.refused
+            << " refused</span></h2>\n<div class=\"glyphs\">\n";
+        for (const GlyphResult* r : glyphs) {
+            const std::string outcome = outcomeName(*r);
+            std::string said;
+            if (r->loadStatus != 0)
+                said = "did not load";
+            else if (r->outcome() == Outcome::Right)
+                said = "✓";
+            else if (r->outcome() == Outcome::Wrong)
+                said = std::string("as ") + r->answer;
+            else
+                said = "refused";
+            const std::string face = faceLabel(r->entry);
+            const std::string stem = std::filesystem::path(r->entry.file).stem().string();
+            out << "<button type=\"button\" id=\"glyph-" << xmlEscape(stem) << "\" class=\"glyph " << outcome << "\" data-outcome=\"" << outcome
+                << "\" title=\"" << xmlEscape(r->entry.file + ": " + (r->result.empty() ? said : r->result))
+                << "\"><span class=\"pic\">" << r->thumbnail << "</span><span class=\"face\">" << xmlEscape(face)
+                << "</span><span>" << r->entry.size << " px · <span class=\"outcome\">" << xmlEscape(said)
+                << "</span></span>";
+            const std::string picture = inlineSvg(r->picture);
+            if (!picture.empty()) out << "<template>" << picture << "</template>";
+            out << "</button>\n";
+        }
+        out << "</div>\n</section>\n";
+    }
+    out << "<dialog id=\"picture\"><form method=\"dialog\"><button>Close</button></form><div id=\"whole\"></div>"
+           "</dialog>\n<script>"
+        << GalleryScript << "</script>\n</body>\n</html>\n";
 }

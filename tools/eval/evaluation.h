@@ -1,6 +1,6 @@
 // Recognising a set of rendered glyphs, summing up how the recognition did,
-// timing it, and writing the Markdown report, the CSV and the confusion
-// matrix picture.
+// timing it, and writing the Markdown report, the CSV, the confusion
+// matrix picture and the gallery of every glyph.
 #pragma once
 
 #include <array>
@@ -23,6 +23,8 @@ struct GlyphResult {
     std::string candidates;   // the letters whose slots fired, in slot order
     bool gated = false;       // the vote's size gate refused the glyph
     bool junctionsGaveUp = false;  // the junction clean-up wrote its diagnostic
+    std::string picture;      // the recognition's SVG picture (when asked for and the file loaded)
+    std::string thumbnail;    // its small picture: the skeleton over the filled glyph
 
     Outcome outcome() const;
     bool rightIgnoringCase() const;
@@ -30,9 +32,11 @@ struct GlyphResult {
 
 // Recognise every entry in-process, one after the other, each from a freshly
 // zeroed state, the way the command line does. `progress` gets (done, total).
+// With `withPictures`, also draw each glyph's picture and thumbnail.
 std::vector<GlyphResult> recogniseEntries(const std::vector<ManifestEntry>& entries,
                                           const std::vector<std::string>& paths,
-                                          const std::function<void(size_t, size_t)>& progress = {});
+                                          const std::function<void(size_t, size_t)>& progress = {},
+                                          bool withPictures = false);
 
 // The stages timed one by one, in the driver's order.
 inline constexpr int StageCount = 6;
@@ -67,6 +71,7 @@ struct ReportOptions {
     std::string source;       // one line saying where the glyphs came from
     std::string csvName;      // file names to mention, when written
     std::string svgName;
+    std::string galleryName;
     int confusionRows = 25;   // how many confusions to list
     int coFiringRows = 30;    // how many candidate sets to list
 };
@@ -77,6 +82,11 @@ void writeResultsCsv(std::ostream& out, const std::vector<GlyphResult>& results)
 // The 52 x 53 confusion matrix: truth rows a..z, A..Z; answers as columns in
 // the same order, refusals in the last column.
 void writeConfusionSvg(std::ostream& out, const std::vector<GlyphResult>& results);
+// One self-contained HTML page: per letter, every glyph's thumbnail framed by
+// its outcome (right, wrong with the answer, refused) with its face and size;
+// clicking one shows its whole picture. Needs the pictures (recogniseEntries
+// with withPictures); a glyph without one is listed without a picture.
+void writeGalleryHtml(std::ostream& out, const std::vector<GlyphResult>& results, const ReportOptions& options);
 
 // The column header of the results CSV.
 inline constexpr const char* ResultsCsvHeader = "file,family,style,size,letter,result,candidates,outcome";

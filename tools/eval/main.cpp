@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
         "Reads a manifest written by quillmark-render, or renders the letters itself (by default\n"
         "a-z and A-Z from DejaVu Sans, DejaVu Serif, Liberation Sans and Liberation Serif at\n"
         "40, 64 and 96 px) into a temporary directory. Writes a Markdown report (standard output\n"
-        "unless --report is given), and on request a CSV with one row per glyph and an SVG picture\n"
-        "of the confusion matrix.",
+        "unless --report is given), and on request a CSV with one row per glyph, an SVG picture\n"
+        "of the confusion matrix and an HTML gallery of every glyph's skeleton.",
         "quillmark-eval"};
     std::string manifestPath;
     std::vector<std::string> fonts;
@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     std::string reportPath = "-";
     std::string csvPath;
     std::string svgPath;
+    std::string galleryPath;
     std::string note;
     double speedSeconds = 2.0;
     int stageRuns = 3;
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
     app.add_option("-r,--report", reportPath, "Markdown report ('-' = standard output)")->capture_default_str();
     app.add_option("--csv", csvPath, "CSV with one row per glyph");
     app.add_option("--svg", svgPath, "SVG picture of the confusion matrix");
+    app.add_option("--gallery", galleryPath,
+                   "HTML page with every glyph's skeleton by letter, framed by its outcome (self-contained)");
     app.add_option("--note", note, "A paragraph to put under the report's title");
     app.add_option("--speed-seconds", speedSeconds, "How long to time whole recognitions (0 = no speed figures)")
         ->capture_default_str()
@@ -171,7 +174,8 @@ int main(int argc, char** argv) {
     std::vector<GlyphResult> results;
     {
         ProgressBar bar("recognising", showProgress);
-        results = recogniseEntries(entries, paths, [&](size_t d, size_t t) { bar.update(d, t); });
+        results = recogniseEntries(entries, paths, [&](size_t d, size_t t) { bar.update(d, t); },
+                                   !galleryPath.empty());
     }
     size_t unreadable = 0;
     for (const GlyphResult& r : results)
@@ -203,6 +207,7 @@ int main(int argc, char** argv) {
     };
     options.csvName = relativeName(csvPath);
     options.svgName = relativeName(svgPath);
+    options.galleryName = relativeName(galleryPath);
 
     bool ok = true;
     if (!csvPath.empty() && !writeFile(csvPath, [&](std::ostream& o) { writeResultsCsv(o, results); })) {
@@ -211,6 +216,11 @@ int main(int argc, char** argv) {
     }
     if (!svgPath.empty() && !writeFile(svgPath, [&](std::ostream& o) { writeConfusionSvg(o, results); })) {
         std::cerr << "quillmark-eval: cannot write '" << svgPath << "'\n";
+        ok = false;
+    }
+    if (!galleryPath.empty() &&
+        !writeFile(galleryPath, [&](std::ostream& o) { writeGalleryHtml(o, results, options); })) {
+        std::cerr << "quillmark-eval: cannot write '" << galleryPath << "'\n";
         ok = false;
     }
     if (!writeFile(reportPath, [&](std::ostream& o) { writeMarkdownReport(o, results, speed, options); })) {

@@ -19,6 +19,7 @@
 #include "recog/state/state.h"
 #include "render/font_glyphs.h"
 #include "render/manifest.h"
+#include "support/xml.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +91,51 @@ private:
     fs::path path_;
 };
 
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The gallery's glyphs in page order: the id naming the glyph, its outcome
+// class, and whether it keeps a whole picture (an <svg> in a <template>)
+// besides its thumbnail.
+struct GalleryGlyph {
+    std::string id, outcome;
+    bool thumbnail = false, picture = false;
+};
+
+std::vector<GalleryGlyph> galleryGlyphs(const xml::Parsed& page) {
+    std::vector<GalleryGlyph> glyphs;
+    int depth = -1;            // of the glyph being read
+    int templateDepth = -1;    // of its <template>, when inside it
+    for (const xml::Element& e : page.elements) {
+        if (depth >= 0 && e.depth <= depth) depth = -1;
+        if (templateDepth >= 0 && e.depth <= templateDepth) templateDepth = -1;
+        const std::string cls = e.attribute("class");
+        if (e.name == "button" && cls.rfind("glyph ", 0) == 0) {
+            glyphs.push_back({e.attribute("id"), cls.substr(6)});
+            depth = e.depth;
+        } else if (depth >= 0 && e.name == "template") {
+            templateDepth = e.depth;
+        } else if (depth >= 0 && e.name == "svg") {
+            (templateDepth >= 0 ? glyphs.back().picture : glyphs.back().thumbnail) = true;
+        }
+    }
+    return glyphs;
+}
+
+// Nothing on the page loads from elsewhere: no src, no links but to its own
+// anchors.
+void expectSelfContained(const xml::Parsed& page) {
+    for (const xml::Element& e : page.elements) {
+        EXPECT_EQ(e.attributes.count("src"), 0u) << e.name;
+        for (const char* key : {"href", "xlink:href"})
+            if (e.attributes.count(key)) {
+                EXPECT_EQ(e.attribute(key).rfind("#", 0), 0u) << e.attribute(key);
+            }
+    }
+}
+
 }  // namespace
 
 TEST(FontTools, RenderEvaluateAndAgreeWithCli) {
@@ -116,9 +162,11 @@ TEST(FontTools, RenderEvaluateAndAgreeWithCli) {
     const fs::path report = dir.path() / "report.md";
     const fs::path csv = dir.path() / "results.csv";
     const fs::path svg = dir.path() / "confusion.svg";
+    const fs::path gallery = dir.path() / "gallery.html";
     ASSERT_EQ(run(std::string(QUILLMARK_EVAL_PATH) + " --no-progress --speed-seconds 0.05 --stage-runs 1 -m " +
                   quote((glyphs / "manifest.csv").string()) + " -r " + quote(report.string()) + " --csv " +
-                  quote(csv.string()) + " --svg " + quote(svg.string()) + " 2>/dev/null"),
+                  quote(csv.string()) + " --svg " + quote(svg.string()) + " --gallery " + quote(gallery.string()) +
+                  " 2>/dev/null"),
               0);
 
     // The CSV: one row per glyph, in manifest order.
@@ -126,6 +174,7 @@ TEST(FontTools, RenderEvaluateAndAgreeWithCli) {
     ASSERT_EQ(rows.size(), entries.size() + 1);
     EXPECT_EQ(rows[0], "file,family,style,size,letter,result,candidates,outcome");
     std::map<std::string, std::string> csvResult;  // file name -> result text
+    std::map<std::string, std::string> csvOutcome;  // gallery id -> outcome
     std::map<std::string, int> outcomes;
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::vector<std::string> f = parseCsvLine(rows[i + 1]);
@@ -134,6 +183,7 @@ TEST(FontTools, RenderEvaluateAndAgreeWithCli) {
         EXPECT_EQ(f[4], std::string(1, entries[i].letter));
         csvResult[fs::path(f[0]).filename().string()] = f[5];
         ++outcomes[f[7]];
+        csvOutcome["glyph-" + fs::path(f[0]).stem().string()] = f[7];
         const bool right = f[5] == std::string("Recoged: ") + entries[i].letter;
         const bool refused = f[5] == "Refause!";
         EXPECT_EQ(f[7], right ? "right" : refused ? "refused" : "wrong") << rows[i + 1];
@@ -169,6 +219,25 @@ TEST(FontTools, RenderEvaluateAndAgreeWithCli) {
     size_t cells = 0;
     for (size_t at = picture.find("<rect x="); at != std::string::npos; at = picture.find("<rect x=", at + 1)) ++cells;
     EXPECT_GE(cells, 52u * 53u);
+
+    // The gallery: one glyph per row of the CSV, framed by the same outcome,
+    // each with its thumbnail and its whole picture, the letters in order.
+    const xml::Parsed page = xml::parse(readFile(gallery));
+    ASSERT_TRUE(page.ok) << page.error;
+    expectSelfContained(page);
+    const std::vector<GalleryGlyph> shown = galleryGlyphs(page);
+    ASSERT_EQ(shown.size(), entries.size());
+    for (const GalleryGlyph& glyph : shown) {
+        ASSERT_TRUE(csvOutcome.count(glyph.id)) << glyph.id;
+        EXPECT_EQ(glyph.outcome, csvOutcome[glyph.id]) << glyph.id;
+        EXPECT_TRUE(glyph.thumbnail && glyph.picture) << glyph.id;
+    }
+    std::vector<std::string> sections;
+    for (const xml::Element& e : page.elements)
+        if (e.name == "section") sections.push_back(e.attribute("id"));
+    EXPECT_EQ(sections, (std::vector<std::string>{"small-a", "small-e", "small-l", "small-o", "small-x", "capital-A",
+                                                  "capital-B"}));
+    EXPECT_NE(readFile(report).find("(gallery.html)"), std::string::npos) << "the report links the gallery";
 
     // quillmark-cli says the same about the same files.
     std::string command = std::string(QUILLMARK_CLI_PATH) + " -j 1";
@@ -336,4 +405,64 @@ TEST(EvaluationReport, CountsEveryOutcomeOnce) {
     EXPECT_NE(picture.find("<title>a refused: 1 of 2</title>"), std::string::npos);
     EXPECT_NE(picture.find("<title>O recognised as o: 1 of 1</title>"), std::string::npos);
     EXPECT_NE(picture.find("<title>b refused: 1 of 1</title>"), std::string::npos);
+}
+
+// The gallery on results made by hand: each glyph framed by its outcome, the
+// answer shown for a wrong one, glyphs ordered by letter, then face, then
+// size; a file that did not load is listed without a picture.
+TEST(EvaluationReport, GalleryFramesEachGlyphByOutcome) {
+    auto make = [](const char* family, int size, char letter, int loadStatus, char answer) {
+        GlyphResult r;
+        r.entry = {std::string(family) + "-" + std::to_string(size) + "-" + letter + ".bmp", family, "Regular", size,
+                   letter};
+        r.path = r.entry.file;
+        r.loadStatus = loadStatus;
+        if (loadStatus == 0) {
+            r.result = answer ? std::string("Recoged: ") + answer : "Refause!";
+            r.picture = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\">"
+                        "<text>whole picture</text></svg>\n";
+            r.thumbnail = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"/>";
+        }
+        r.answer = answer;
+        return r;
+    };
+    const std::vector<GlyphResult> results = {
+        make("Sans", 64, 'I', 0, 'l'),     // wrong
+        make("Sans", 40, 'I', 0, 'I'),     // right
+        make("A&B <Mono>", 40, 'a', 0, 0), // refused
+        make("Sans", 40, 'a', 1, 0),       // did not load
+        make("Sans", 64, 'a', 0, 'a'),     // right
+    };
+    ReportOptions options;
+    options.note = "Made by `make-it.sh` & friends.";
+    std::ostringstream html;
+    writeGalleryHtml(html, results, options);
+    const std::string text = html.str();
+    const xml::Parsed page = xml::parse(text);
+    ASSERT_TRUE(page.ok) << page.error << "\n" << text.substr(0, 600);
+    EXPECT_EQ(text.find("<?xml"), std::string::npos) << "pictures go inline without their prologue";
+    expectSelfContained(page);
+
+    const std::vector<GalleryGlyph> shown = galleryGlyphs(page);
+    ASSERT_EQ(shown.size(), results.size());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"glyph-Sans-40-a", "unreadable"}, {"glyph-Sans-64-a", "right"}, {"glyph-A&B <Mono>-40-a", "refused"},
+        {"glyph-Sans-40-I", "right"},      {"glyph-Sans-64-I", "wrong"}};
+    // Faces come in order of appearance: Sans before "A&B <Mono>".
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i].id, expected[i].first) << i;
+        EXPECT_EQ(shown[i].outcome, expected[i].second) << i;
+        EXPECT_EQ(shown[i].picture, expected[i].second != "unreadable") << i;
+        EXPECT_EQ(shown[i].thumbnail, expected[i].second != "unreadable") << i;
+    }
+    for (const char* needle : {"as l</span>", "did not load</span>", "refused</span>", "A&amp;B &lt;Mono&gt;",
+                               "<code>make-it.sh</code> &amp; friends", "5 glyphs: 2 right, 1 wrong, 2 refused",
+                               "1 of 3 right, 0 wrong, 2 refused", "1 of 2 right, 1 wrong, 0 refused"})
+        EXPECT_NE(text.find(needle), std::string::npos) << needle;
+
+    // The report lists the gallery among its files.
+    options.galleryName = "gallery.html";
+    std::ostringstream md;
+    writeMarkdownReport(md, results, SpeedFigures{}, options);
+    EXPECT_NE(md.str().find("- [gallery.html](gallery.html): every glyph"), std::string::npos);
 }
