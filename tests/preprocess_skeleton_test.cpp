@@ -190,6 +190,21 @@ TEST(SpurPruning, StopsWhenAThirtyThirdSpurWouldGo) {
     EXPECT_GE(g.EndCount, 8);  // the teeth left standing
 }
 
+TEST(SpurPruning, SpursBelowRow255KeepTheirFullPositions) {
+    // A 400-row stem with a short branch to the right at row 301: the spur's
+    // rows are read back as 301, not modulo 256.
+    Art art = {std::string(12, '.')};
+    for (int r = 2; r <= 401; ++r) art.push_back(r == 301 ? ".#######...." : ".#..........");
+    art.push_back(std::string(12, '.'));
+    drawFramed(art);
+    smoothGlyph();
+    thinAndExtract();
+    ASSERT_EQ(g.SpurCount, 1);
+    const SpurRecord& spur = g.Spurs[0];
+    EXPECT_EQ((std::vector<int>{spur.endRow, spur.baseRow, spur.baseCol}), (std::vector<int>{301, 301, 4}));
+    EXPECT_GT(spur.endCol, spur.baseCol);
+}
+
 TEST(SkeletonBox, EmptyRasterGivesAnInvertedBox) {
     drawFramed(Art(6, std::string(9, '.')));
     thinAndExtract();

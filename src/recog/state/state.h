@@ -28,8 +28,11 @@ struct HoleRecord {
     int16_t top, bottom, left, right, label, area;
 };
 
+// Rows and columns reach 513 once the glyph is framed, so a spur's points
+// (like the crossing positions below) need more than 8 bits: in a byte, a
+// glyph taller or wider than 255 pixels would read row 402 as 146.
 struct SpurRecord {
-    uint8_t endRow, endCol, baseRow, baseCol;
+    int16_t endRow, endCol, baseRow, baseCol;
 };
 
 constexpr int MaxEndPoints = 128;
@@ -95,8 +98,12 @@ struct RecognitionState {
     float TraceLengthRatio;
     int8_t ChordDirection;
     int32_t ChordLength;
-    uint8_t CrossingRow[MaxPathPoints];
-    uint8_t CrossingCol[MaxPathPoints];
+    // Ink positions a chord crossed. A crossing position needs more than 8
+    // bits once a glyph is taller or wider than 255 pixels: in a byte, no
+    // crossing past row 255 is ever recognised again and the trace of a tall
+    // stem falls into the ring search over the whole box.
+    int16_t CrossingRow[MaxPathPoints];
+    int16_t CrossingCol[MaxPathPoints];
     int32_t CrossingCount;
     // The ink neighbours (arms) of the two forks joined by traceForkToFork.
     PointXY ForkArmPoints[2][3];
