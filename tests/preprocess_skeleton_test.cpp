@@ -268,6 +268,24 @@ TEST(MeasureGlyph, MarginsAreKeptModulo256InSignedBytes) {
     EXPECT_EQ(g.ColumnWideRuns[200], 1);
 }
 
+TEST(MeasureGlyph, RunCountsOf512PixelLinesDoNotWrap) {
+    // 256 one-pixel runs along a row and down a column: a byte would read 0.
+    std::string dotted;
+    for (int i = 0; i < Raster::Size; ++i) dotted += i % 2 ? '.' : '#';
+    const Art across = {dotted};
+    Art down;
+    for (char pixel : dotted) down.push_back(std::string(1, pixel));
+    for (const Art& art : {across, down}) {
+        drawFramed(art);
+        g.SavedRaster = g.WorkRaster;
+        g.BoxTop = g.BoxLeft = 1;
+        ASSERT_EQ(measureGlyph(), 0);
+        const bool isRow = art.size() == 1;
+        EXPECT_EQ(isRow ? g.RowInk[0] : g.ColumnInk[0], 256);
+        EXPECT_EQ(isRow ? g.RowRuns[0] : g.ColumnRuns[0], 256);
+    }
+}
+
 TEST(CleanJunctions, PlusWhoseLowerArmBendsLeftGetsADiagonalStep) {
     drawFramed({"....#....", "....#....", "#########", "....#....", "...#.....", "..#......"});
     EXPECT_EQ(cleanJunctions(), 0);

@@ -73,16 +73,19 @@ struct RecognitionState {
     int32_t UnitHeight, UnitWidth, Unit;
     int16_t RowInk[Raster::Size];
     int16_t ColumnInk[Raster::Size];
-    uint8_t RowRuns[Raster::Size];
-    uint8_t ColumnRuns[Raster::Size];
-    uint8_t RowWideRuns[Raster::Size];
-    uint8_t ColumnWideRuns[Raster::Size];
+    // Run counts reach 256 (a 512-pixel line of one-pixel runs), one more
+    // than a byte holds: they are 16-bit. The margins stay signed bytes, as
+    // the rules read them.
+    int16_t RowRuns[Raster::Size];
+    int16_t ColumnRuns[Raster::Size];
+    int16_t RowWideRuns[Raster::Size];
+    int16_t ColumnWideRuns[Raster::Size];
     int8_t LeftMargin[Raster::Size];
     int8_t RightMargin[Raster::Size];
     int8_t TopMargin[Raster::Size];
     int8_t BottomMargin[Raster::Size];
-    uint8_t SkeletonRowEnds[Raster::Size + 2];
-    uint8_t SkeletonColumnEnds[Raster::Size + 2];
+    int16_t SkeletonRowEnds[Raster::Size + 2];
+    int16_t SkeletonColumnEnds[Raster::Size + 2];
     // 1 when the junction clean-up of the last measurement settled, 0 when it
     // gave up (the profiles, forks and holes then keep their earlier values).
     int32_t JunctionsSettled;
