@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "cli/batch.h"
 #include "support/fixtures.h"
 
 using fixtures::TempDir;
@@ -193,4 +196,53 @@ TEST(Cli, SvgWritesOnePicturePerLoadedFile) {
 
     // A directory that cannot be made is a usage error.
     EXPECT_EQ(runCli("--svg " + ring + "/x " + ring).status, 2);
+}
+
+TEST(Cli, ListLinesLongerThanPathMaxAreRefused) {
+    TempDir dir;
+    const std::string ring = fixtures::writeArt(dir, "ring.bmp", kRing);
+    {
+        std::ofstream list(dir.file("list.txt"));
+        list << ring << "\n" << std::string(PATH_MAX + 1, 'x') << "\n";
+    }
+    const CliRun run = runCli("-l " + dir.file("list.txt"), true);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("line 2 of the file list"), std::string::npos);
+    EXPECT_NE(run.out.find("PATH_MAX"), std::string::npos);
+}
+
+TEST(Cli, UnsettledJunctionsNameTheirFileOnStandardError) {
+    // The clean-up of this glyph's junctions gives up.
+    const std::vector<std::string> tangle = {
+        "..........###.........", "....##....#####.......", ".#####......####......",
+        "...##......#..####....", "..###.....#....#####..", "..##.##..#.......####.",
+        "..##...##..........###", "..##...##...........##", "......#..#............",
+        ".....#....##..........", "............#.........", ".............#........",
+        "..............##......", "................#.....", ".................#....",
+        "..................#...", "...................#..",
+    };
+    TempDir dir;
+    const std::string ring = fixtures::writeArt(dir, "ring.bmp", kRing);
+    const std::string glyph = fixtures::writeArt(dir, "tangle.bmp", tangle);
+    const std::string errors = dir.file("errors.txt");
+    const std::string command = std::string(QUILLMARK_CLI_PATH) + " --json -j 2 " + ring + " " + glyph + " " + ring +
+                                " >/dev/null 2>" + errors;
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(errors);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, glyph + ": numfo can't del\n");
+}
+
+TEST(Batch, WorkersNeverOutnumberTheFilesOrTheMaximum) {
+    struct Case {
+        unsigned jobs;
+        size_t files;
+        unsigned workers;
+    };
+    const std::vector<Case> cases = {
+        {1, 10, 1}, {4, 10, 4}, {4, 3, 3}, {4, 0, 1}, {1024, 100000, MaxWorkers}, {1024, 5, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(workerCount(c.jobs, c.files), c.workers) << c.jobs << " " << c.files;
+    EXPECT_GE(workerCount(0, 100000), 1u);
+    EXPECT_LE(workerCount(0, 100000), MaxWorkers);
 }

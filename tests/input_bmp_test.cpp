@@ -1,5 +1,6 @@
 // The bitmap reader, cropping, halving and framing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -60,6 +61,10 @@ TEST(LoadBmp, StatusesAndMessagesFollowTheChecksInOrder) {
         {"negative width", withField(ok, 18, -5), 4, "Damaged or unsupported bitmap: the width is negative"},
         {"zero height", withField(ok, 22, 0), 4, "Damaged or unsupported bitmap: the height is zero"},
         {"offset past the end", withField(ok, 10, 100000), 4, "Damaged or unsupported bitmap: the pixel data offset"},
+        {"offset inside the info header", withField(ok, 10, 40), 4,
+         "Damaged or unsupported bitmap: the pixel data offset lies inside the headers"},
+        {"offset inside a longer info header", withField(ok, 14, 108), 4,
+         "Damaged or unsupported bitmap: the pixel data offset lies inside the headers"},
         {"truncated pixels", truncated, 4, "Damaged or unsupported bitmap: the pixel data is truncated"},
     };
     TempDir dir;
@@ -83,12 +88,16 @@ TEST(LoadBmp, StatusesAndMessagesFollowTheChecksInOrder) {
     }
 }
 
-TEST(LoadBmp, MissingFileOrDirectoryCannotBeOpenedAndHasNoMessage) {
+TEST(LoadBmp, MissingFileDirectoryOrFifoCannotBeOpenedAndHasNoMessage) {
     TempDir dir;
     std::string message = "stale";
     EXPECT_EQ(loadBmp(dir.file("absent.bmp").c_str(), &message), 1);
     EXPECT_EQ(message, "");
     EXPECT_EQ(loadBmp(dir.file("").c_str(), &message), 1);
+    // A FIFO with no writer is refused at once, not waited on.
+    const std::string fifo = dir.file("fifo.bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(loadBmp(fifo.c_str(), &message), 1);
 }
 
 TEST(LoadBmp, ReadsStridePaddingAndPolarity) {

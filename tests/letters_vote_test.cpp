@@ -139,12 +139,12 @@ TEST_F(Vote, SlotsAndDecision) {
 }
 
 TEST_F(Vote, KAnswersForBothCases) {
-    answers['k'] = 1;
+    answers[static_cast<int>('k')] = 1;
     EXPECT_EQ(voteLetter(), 'k');
     EXPECT_EQ(g.LetterSlots['k' - 'a'], 1);
     EXPECT_EQ(g.LetterSlots[26 + 'K' - 'A'], 0);
 
-    answers['k'] = 2;
+    answers[static_cast<int>('k')] = 2;
     EXPECT_EQ(voteLetter(), 'K');
     EXPECT_EQ(g.LetterSlots['k' - 'a'], 0);
     EXPECT_EQ(g.LetterSlots[26 + 'K' - 'A'], 2);

@@ -105,9 +105,10 @@ TEST(LabelHoles, StopsAtTheThirtySecondHole) {
     EXPECT_EQ(labelHoles(0), 1);
     EXPECT_EQ(g.HoleCount, MaxHoles);
     EXPECT_EQ(g.Holes[31].label, 37);
-    // The 33rd hole is untouched and the outside marks stay.
+    // The 33rd hole is untouched, and the outside marks are background
+    // again (left behind, they would read as ink in the skeleton).
     EXPECT_EQ(g.WorkRaster[2][4 * 32 + 2], 0);
-    EXPECT_EQ(g.WorkRaster[4][1], 5);
+    for (int c = 1; c <= g.ImageWidth; ++c) ASSERT_EQ(g.WorkRaster[4][c], 0) << c;
 }
 
 TEST(SortHoles, ExchangeSortsRecordsAndRunsTogether) {

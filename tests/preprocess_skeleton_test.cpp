@@ -190,6 +190,21 @@ TEST(SpurPruning, StopsWhenAThirtyThirdSpurWouldGo) {
     EXPECT_GE(g.EndCount, 8);  // the teeth left standing
 }
 
+TEST(SpurPruning, SpursBelowRow255KeepTheirFullPositions) {
+    // A 400-row stem with a short branch to the right at row 301: the spur's
+    // rows are read back as 301, not modulo 256.
+    Art art = {std::string(12, '.')};
+    for (int r = 2; r <= 401; ++r) art.push_back(r == 301 ? ".#######...." : ".#..........");
+    art.push_back(std::string(12, '.'));
+    drawFramed(art);
+    smoothGlyph();
+    thinAndExtract();
+    ASSERT_EQ(g.SpurCount, 1);
+    const SpurRecord& spur = g.Spurs[0];
+    EXPECT_EQ((std::vector<int>{spur.endRow, spur.baseRow, spur.baseCol}), (std::vector<int>{301, 301, 4}));
+    EXPECT_GT(spur.endCol, spur.baseCol);
+}
+
 TEST(SkeletonBox, EmptyRasterGivesAnInvertedBox) {
     drawFramed(Art(6, std::string(9, '.')));
     thinAndExtract();
@@ -251,6 +266,24 @@ TEST(MeasureGlyph, MarginsAreKeptModulo256InSignedBytes) {
     EXPECT_EQ(g.RightMargin[0], 99);
     EXPECT_EQ(g.TopMargin[0], 2);
     EXPECT_EQ(g.ColumnWideRuns[200], 1);
+}
+
+TEST(MeasureGlyph, RunCountsOf512PixelLinesDoNotWrap) {
+    // 256 one-pixel runs along a row and down a column: a byte would read 0.
+    std::string dotted;
+    for (int i = 0; i < Raster::Size; ++i) dotted += i % 2 ? '.' : '#';
+    const Art across = {dotted};
+    Art down;
+    for (char pixel : dotted) down.push_back(std::string(1, pixel));
+    for (const Art& art : {across, down}) {
+        drawFramed(art);
+        g.SavedRaster = g.WorkRaster;
+        g.BoxTop = g.BoxLeft = 1;
+        ASSERT_EQ(measureGlyph(), 0);
+        const bool isRow = art.size() == 1;
+        EXPECT_EQ(isRow ? g.RowInk[0] : g.ColumnInk[0], 256);
+        EXPECT_EQ(isRow ? g.RowRuns[0] : g.ColumnRuns[0], 256);
+    }
 }
 
 TEST(CleanJunctions, PlusWhoseLowerArmBendsLeftGetsADiagonalStep) {

@@ -95,6 +95,25 @@ TEST(TraceStroke, VerticalStrokeFromItsLowerEnd) {
     EXPECT_EQ(classifyTrace(g.Unit), 0);
 }
 
+TEST(TraceStroke, CrossingsPastRow255AreRecognised) {
+    // A 400-row stroke on its own chord but for a bow to the right at rows
+    // 98..152: every point below the bow, past row 255 too, is a recorded
+    // crossing at distance 0, not a point that finds the bow's marks far up.
+    std::vector<std::string> art(400, ".#....");
+    art[97] = art[151] = "..#...";
+    art[98] = art[150] = "...#..";
+    for (int r = 99; r < 150; ++r) art[r] = "....#.";
+    drawSkeleton(art);
+    ASSERT_EQ(traceStroke(1, 2, 400, 2), 0);
+    ASSERT_EQ(g.TraceCount, 400);
+    EXPECT_EQ(g.CrossingCount, 96 + 247);
+    for (int i = 0; i < g.TraceCount; ++i) {
+        if (g.PathRow[i] < 153) continue;
+        ASSERT_EQ(g.TraceSide[i], 3) << i;
+        ASSERT_EQ(g.TraceDistance[i], 0) << i;
+    }
+}
+
 TEST(TraceStroke, MarkFoundOnTheFarEdgeOfTheRingGetsTen) {
     // Running down a vertical chord, a point two columns to its right finds
     // the chord on the left edge of ring 2 (side 3); a point two columns to

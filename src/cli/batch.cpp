@@ -7,10 +7,15 @@
 #include <optional>
 #include <thread>
 
+unsigned workerCount(unsigned jobs, size_t fileCount) {
+    if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
+    jobs = std::min(jobs, MaxWorkers);
+    return static_cast<unsigned>(std::min<size_t>(jobs, std::max<size_t>(fileCount, 1)));
+}
+
 void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& request, unsigned jobs,
                     const std::function<void(const FileReport&)>& emit) {
-    if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
-    jobs = static_cast<unsigned>(std::min<size_t>(jobs, std::max<size_t>(files.size(), 1)));
+    jobs = workerCount(jobs, files.size());
     if (jobs <= 1) {
         for (const std::string& file : files) emit(recogniseFileReport(file, request));
         return;

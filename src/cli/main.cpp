@@ -1,4 +1,5 @@
 // quillmark-cli: recognise letters in 1-bit bitmap files from the command line.
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,21 +15,42 @@
 
 namespace {
 
-void writeToStderr(const char* text) { std::fputs(text, stderr); }
-
-bool readList(const std::string& source, std::vector<std::string>& files) {
+// Read the file names of one list, one per line. A line longer than
+// PATH_MAX cannot name a file, and reading it whole could never end (a list
+// of /dev/zero is one endless line): the list is refused at that point.
+bool readList(const std::string& source, std::vector<std::string>& files, std::string& error) {
     std::ifstream stream;
     std::istream* in = &std::cin;
     if (source != "-") {
-        stream.open(source);
-        if (!stream) return false;
+        stream.open(source, std::ios::binary);
+        if (!stream) {
+            error = "cannot read the file list '" + source + "'";
+            return false;
+        }
         in = &stream;
     }
+    std::streambuf* buffer = in->rdbuf();
     std::string line;
-    while (std::getline(*in, line)) {
+    long lineNumber = 1;
+    auto take = [&files, &line] {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) files.push_back(line);
+        line.clear();
+    };
+    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        if (c == '\n') {
+            take();
+            ++lineNumber;
+            continue;
+        }
+        if (line.size() >= PATH_MAX) {
+            error = "line " + std::to_string(lineNumber) + " of the file list '" + source + "' is longer than " +
+                    std::to_string(PATH_MAX) + " bytes (PATH_MAX)";
+            return false;
+        }
+        line += static_cast<char>(c);
     }
+    take();
     return true;
 }
 
@@ -65,7 +87,7 @@ int main(int argc, char** argv) {
     std::string svgDir;
     app.add_flag("--json", json, "Write one JSON object per file (JSON Lines)");
     app.add_option("-l,--list", lists, "Read more file names from LIST, one per line ('-' = standard input)");
-    app.add_option("-j,--jobs", jobs, "Worker threads (default: one per core)")->check(CLI::Range(0u, 1024u));
+    app.add_option("-j,--jobs", jobs, "Worker threads (default: one per core; at most 64 and never more than the files)")->check(CLI::Range(0u, 1024u));
     app.add_option("files", files, "Bitmap files to recognise");
     CLI::Option* explainOption = app.add_flag(
         "--explain{*}", explain,
@@ -106,8 +128,9 @@ int main(int argc, char** argv) {
         }
     }
     for (const std::string& list : lists) {
-        if (!readList(list, files)) {
-            std::cerr << "quillmark-cli: cannot read the file list '" << list << "'\n";
+        std::string error;
+        if (!readList(list, files, error)) {
+            std::cerr << "quillmark-cli: " << error << '\n';
             return 2;
         }
     }
@@ -126,12 +149,15 @@ int main(int argc, char** argv) {
     }
 
     // Standard output carries the results; the junction clean-up's diagnostic
-    // line goes to standard error so that it never breaks the JSON Lines.
-    setDiagnosticWriter(writeToStderr);
+    // line is kept with its file's report and goes to standard error, after
+    // the file's name, so that it never breaks the JSON Lines and always says
+    // which file it is about (whichever worker recognised it).
+    setDiagnosticWriter(captureDiagnostic);
 
     bool allLoaded = true;
     bool pictureFailed = false;
     recogniseFiles(files, request, jobs, [&](const FileReport& report) {
+        for (const std::string& line : report.diagnostics) std::cerr << report.file << ": " << line << '\n';
         if (report.loadStatus != 0) {
             allLoaded = false;
             std::cerr << report.file << ": ";

@@ -198,6 +198,19 @@ Json journalToJson(const std::vector<journal::RecogniserRecord>& records) {
     return out;
 }
 
+namespace {
+
+// The diagnostics of the recognition running on this thread.
+thread_local std::vector<std::string> capturedDiagnostics;
+
+}  // namespace
+
+void captureDiagnostic(const char* text) {
+    std::string line = text ? text : "";
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    capturedDiagnostics.push_back(line);
+}
+
 FileReport recogniseFileReport(const std::string& path, bool withJson) {
     ReportRequest request;
     request.json = withJson;
@@ -206,6 +219,7 @@ FileReport recogniseFileReport(const std::string& path, bool withJson) {
 
 FileReport recogniseFileReport(const std::string& path, const ReportRequest& request) {
     resetRecognitionStateFast();
+    capturedDiagnostics.clear();
     CapturingShell shell;
     FileReport report;
     report.file = path;
@@ -219,6 +233,8 @@ FileReport recogniseFileReport(const std::string& path, const ReportRequest& req
     }
     report.message = shell.message;
     report.result = shell.result;
+    report.diagnostics = std::move(capturedDiagnostics);
+    capturedDiagnostics.clear();
     if (request.svg && report.loadStatus == 0) {
         const std::string title = path.substr(path.find_last_of('/') + 1);
         report.svg = recognitionSvg({title, report.result}, request.explain ? &report.journal : nullptr);

@@ -16,7 +16,14 @@ struct FileReport {
     nlohmann::ordered_json json;  // the whole state under its names (filled when asked for)
     std::vector<journal::RecogniserRecord> journal;  // the vote's journal (when asked for)
     std::string svg;  // the picture (when asked for and the file loaded)
+    // The diagnostic lines written during this recognition (without their
+    // line ends), when captureDiagnostic is the diagnostic writer.
+    std::vector<std::string> diagnostics;
 };
+
+// A diagnostic writer that keeps each line for the report of the file being
+// recognised on the calling thread.
+void captureDiagnostic(const char* text);
 
 // What to capture besides the result.
 struct ReportRequest {

@@ -1,6 +1,8 @@
 #include "recog/input/bmp.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,10 +53,23 @@ int32_t damaged(std::string* message, const char* why) {
 
 int32_t loadBmp(const char* path, std::string* message) {
     if (message) message->clear();
+    if (path == nullptr) return fail(LoadCannotOpen, message, nullptr);
+    // Open first, then ask the open descriptor whether it is a regular file:
+    // a check by name before the open could be about another file than the
+    // one read. O_NONBLOCK keeps the open of a FIFO from waiting for a writer
+    // (it changes nothing for a regular file).
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(LoadCannotOpen, message, nullptr);
     struct stat info {};
-    if (path == nullptr || ::stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return fail(LoadCannotOpen, message, nullptr);
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return fail(LoadCannotOpen, message, nullptr);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(LoadCannotOpen, message, nullptr);
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return fail(LoadCannotOpen, message, nullptr);
+    }
     FileCloser closer{file};
     const long long fileSize = static_cast<long long>(info.st_size);
 
@@ -86,6 +101,10 @@ int32_t loadBmp(const char* path, std::string* message) {
     const int stride = ((width + 7) / 8 + 3) / 4 * 4;
     if (pixelOffset >= static_cast<unsigned long long>(fileSize))
         return damaged(message, "the pixel data offset lies outside the file");
+    // Pixels that start inside the file or info header would be the header
+    // bytes read again as ink.
+    if (pixelOffset < FileHeaderSize + static_cast<unsigned long long>(readUint32(infoHeader)))
+        return damaged(message, "the pixel data offset lies inside the headers");
     if (static_cast<long long>(pixelOffset) + static_cast<long long>(stride) * height > fileSize)
         return damaged(message, "the pixel data is truncated");
 

@@ -98,6 +98,13 @@ int32_t labelHoles(int32_t keepSmall) {
     const int w = g.ImageWidth;
     Raster& raster = g.WorkRaster;
     markOutside();
+    // The outside marks go back to background on every way out, the full
+    // list included: left behind, they would read as ink in the skeleton.
+    auto clearOutside = [&raster, h, w] {
+        for (int r = 1; r <= h; ++r)
+            for (int c = 1; c <= w; ++c)
+                if (raster[r][c] == Outside) raster[r][c] = 0;
+    };
 
     // Every background pixel left is enclosed. Pixels before the scan position
     // are all set and stay set, so the scan never needs to restart.
@@ -119,7 +126,10 @@ int32_t labelHoles(int32_t keepSmall) {
                 }
                 recordHole(g.HoleCount, label, area, top, bottom, left, right);
                 ++g.HoleCount;
-                if (g.HoleCount == MaxHoles) return 1;
+                if (g.HoleCount == MaxHoles) {
+                    clearOutside();
+                    return 1;
+                }
             } else {
                 // One or two pixels: counts as outside.
                 for (int i = 0; i < area; ++i) raster[FillQueue[i] / 1024][FillQueue[i] % 1024] = Outside;
@@ -127,9 +137,7 @@ int32_t labelHoles(int32_t keepSmall) {
         }
     }
 
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c)
-            if (raster[r][c] == Outside) raster[r][c] = 0;
+    clearOutside();
     return 0;
 }
 

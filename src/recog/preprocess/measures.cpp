@@ -148,7 +148,7 @@ void measureProfiles() {
             runs += row[c] != 0 && row[c + 1] == 0;
             ink += row[c] != 0;
         }
-        g.RowRuns[r - 1] = static_cast<uint8_t>(runs);
+        g.RowRuns[r - 1] = static_cast<int16_t>(runs);
         g.RowInk[r - 1] = static_cast<int16_t>(ink);
     }
     for (int c = 1; c <= w; ++c) {
@@ -157,7 +157,7 @@ void measureProfiles() {
             runs += saved[r][c] != 0 && saved[r + 1][c] == 0;
             ink += saved[r][c] != 0;
         }
-        g.ColumnRuns[c - 1] = static_cast<uint8_t>(runs);
+        g.ColumnRuns[c - 1] = static_cast<int16_t>(runs);
         g.ColumnInk[c - 1] = static_cast<int16_t>(ink);
     }
 
@@ -167,14 +167,14 @@ void measureProfiles() {
         int ends = 0;
         for (int c = g.BoxLeft; c <= g.BoxRight; ++c)
             ends += skeleton[r][c] != 0 && skeleton[r][c + 1] == 0 && skeleton[r][c + 2] == 0;
-        g.SkeletonRowEnds[r] = static_cast<uint8_t>(ends);
+        g.SkeletonRowEnds[r] = static_cast<int16_t>(ends);
     }
     for (int c = g.BoxLeft; c <= g.BoxRight; ++c) {
         int ends = 0;
         for (int r = g.BoxTop; r <= g.BoxBottom; ++r)
             ends += skeleton[r][c] != 0 && skeleton[r + 1][c] == 0 && skeleton[r + 2][c] == 0 &&
                     skeleton[r + 3][c] == 0;
-        g.SkeletonColumnEnds[c] = static_cast<uint8_t>(ends);
+        g.SkeletonColumnEnds[c] = static_cast<int16_t>(ends);
     }
 
     // Wide runs: two set pixels followed by two background ones.
@@ -186,13 +186,13 @@ void measureProfiles() {
         int runs = 0;
         for (int c = 1; c <= w; ++c)
             runs += row[c - 1] != 0 && row[c] != 0 && row[c + 1] == 0 && row[c + 2] == 0;
-        g.RowWideRuns[r - 1] = static_cast<uint8_t>(runs);
+        g.RowWideRuns[r - 1] = static_cast<int16_t>(runs);
     }
     for (int c = 1; c <= w; ++c) {
         int runs = 0;
         for (int r = 1; r <= h; ++r)
             runs += filled[r - 1][c] != 0 && filled[r][c] != 0 && filled[r + 1][c] == 0 && filled[r + 2][c] == 0;
-        g.ColumnWideRuns[c - 1] = static_cast<uint8_t>(runs);
+        g.ColumnWideRuns[c - 1] = static_cast<int16_t>(runs);
     }
 
     clearProfilesPastTheGlyph(h, w);

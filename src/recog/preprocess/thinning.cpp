@@ -308,10 +308,10 @@ void pruneSpurs() {
         if (g.SpurCount >= MaxSpurs) return;  // the list is full: stop pruning
         for (int i = 0; i < best.count; ++i) g.WorkRaster[best.rows[i]][best.cols[i]] = 0;
         SpurRecord& spur = g.Spurs[g.SpurCount++];
-        spur.endRow = static_cast<uint8_t>(best.rows[0]);
-        spur.endCol = static_cast<uint8_t>(best.cols[0]);
-        spur.baseRow = static_cast<uint8_t>(best.rows[best.count - 1]);
-        spur.baseCol = static_cast<uint8_t>(best.cols[best.count - 1]);
+        spur.endRow = static_cast<int16_t>(best.rows[0]);
+        spur.endCol = static_cast<int16_t>(best.cols[0]);
+        spur.baseRow = static_cast<int16_t>(best.rows[best.count - 1]);
+        spur.baseCol = static_cast<int16_t>(best.cols[best.count - 1]);
         collectEndAndIsolatedPoints();
     }
 }

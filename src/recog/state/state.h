@@ -28,8 +28,11 @@ struct HoleRecord {
     int16_t top, bottom, left, right, label, area;
 };
 
+// Rows and columns reach 513 once the glyph is framed, so a spur's points
+// (like the crossing positions below) need more than 8 bits: in a byte, a
+// glyph taller or wider than 255 pixels would read row 402 as 146.
 struct SpurRecord {
-    uint8_t endRow, endCol, baseRow, baseCol;
+    int16_t endRow, endCol, baseRow, baseCol;
 };
 
 constexpr int MaxEndPoints = 128;
@@ -70,16 +73,19 @@ struct RecognitionState {
     int32_t UnitHeight, UnitWidth, Unit;
     int16_t RowInk[Raster::Size];
     int16_t ColumnInk[Raster::Size];
-    uint8_t RowRuns[Raster::Size];
-    uint8_t ColumnRuns[Raster::Size];
-    uint8_t RowWideRuns[Raster::Size];
-    uint8_t ColumnWideRuns[Raster::Size];
+    // Run counts reach 256 (a 512-pixel line of one-pixel runs), one more
+    // than a byte holds: they are 16-bit. The margins stay signed bytes, as
+    // the rules read them.
+    int16_t RowRuns[Raster::Size];
+    int16_t ColumnRuns[Raster::Size];
+    int16_t RowWideRuns[Raster::Size];
+    int16_t ColumnWideRuns[Raster::Size];
     int8_t LeftMargin[Raster::Size];
     int8_t RightMargin[Raster::Size];
     int8_t TopMargin[Raster::Size];
     int8_t BottomMargin[Raster::Size];
-    uint8_t SkeletonRowEnds[Raster::Size + 2];
-    uint8_t SkeletonColumnEnds[Raster::Size + 2];
+    int16_t SkeletonRowEnds[Raster::Size + 2];
+    int16_t SkeletonColumnEnds[Raster::Size + 2];
     // 1 when the junction clean-up of the last measurement settled, 0 when it
     // gave up (the profiles, forks and holes then keep their earlier values).
     int32_t JunctionsSettled;
@@ -95,8 +101,12 @@ struct RecognitionState {
     float TraceLengthRatio;
     int8_t ChordDirection;
     int32_t ChordLength;
-    uint8_t CrossingRow[MaxPathPoints];
-    uint8_t CrossingCol[MaxPathPoints];
+    // Ink positions a chord crossed. A crossing position needs more than 8
+    // bits once a glyph is taller or wider than 255 pixels: in a byte, no
+    // crossing past row 255 is ever recognised again and the trace of a tall
+    // stem falls into the ring search over the whole box.
+    int16_t CrossingRow[MaxPathPoints];
+    int16_t CrossingCol[MaxPathPoints];
     int32_t CrossingCount;
     // The ink neighbours (arms) of the two forks joined by traceForkToFork.
     PointXY ForkArmPoints[2][3];

@@ -36,8 +36,8 @@ void drawMark(int row, int col, uint8_t mark) {
     uint8_t& cell = g.WorkRaster[row][col];
     if (cell == 1) {
         if (g.CrossingCount < MaxPathPoints) {
-            g.CrossingRow[g.CrossingCount] = static_cast<uint8_t>(row);
-            g.CrossingCol[g.CrossingCount] = static_cast<uint8_t>(col);
+            g.CrossingRow[g.CrossingCount] = static_cast<int16_t>(row);
+            g.CrossingCol[g.CrossingCount] = static_cast<int16_t>(col);
             ++g.CrossingCount;
         }
     } else {
