@@ -1,6 +1,14 @@
 // The SVG picture of a recognition, read back with an XML parser: it is
 // well-formed, marks every feature point at its raster position and draws
 // one path per journalled trace.
+
+// GCC 12 at -O2 with the sanitizers reports a std::function inside
+// std::regex as maybe used uninitialized (a known false positive of that
+// release); it is not in this file's code.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <map>
