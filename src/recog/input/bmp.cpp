@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -32,13 +33,6 @@ void putUint16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
 
-struct FileCloser {
-    std::FILE* file;
-    ~FileCloser() {
-        if (file) std::fclose(file);
-    }
-};
-
 int32_t fail(int32_t status, std::string* message, const char* text) {
     if (message) *message = text ? text : "";
     return status;
@@ -51,33 +45,41 @@ int32_t damaged(std::string* message, const char* why) {
 
 }  // namespace
 
-int32_t loadBmp(const char* path, std::string* message) {
-    if (message) message->clear();
-    if (path == nullptr) return fail(LoadCannotOpen, message, nullptr);
-    // Open first, then ask the open descriptor whether it is a regular file:
-    // a check by name before the open could be about another file than the
-    // one read. O_NONBLOCK keeps the open of a FIFO from waiting for a writer
-    // (it changes nothing for a regular file).
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return fail(LoadCannotOpen, message, nullptr);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail(LoadCannotOpen, message, nullptr);
-    }
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (!file) {
-        ::close(fd);
-        return fail(LoadCannotOpen, message, nullptr);
-    }
-    FileCloser closer{file};
-    const long long fileSize = static_cast<long long>(info.st_size);
+namespace {
 
-    uint8_t headers[FileHeaderSize + InfoHeaderSize];
-    if (std::fread(headers, 1, sizeof headers, file) != sizeof headers)
+// Where the pixel rows of a file come from: the bytes already read, or, for
+// a file larger than what was read at once, the open descriptor.
+struct ByteSource {
+    const uint8_t* data;  // the first `available` bytes of the file
+    size_t available;
+    long long fileSize;
+    int fd;  // -1 when `data` is the whole file
+};
+
+// Copy `length` bytes at `offset` of the file into `out`; false when they
+// cannot be had.
+bool readAt(const ByteSource& source, long long offset, size_t length, uint8_t* out) {
+    if (offset < 0 || offset + static_cast<long long>(length) > source.fileSize) return false;
+    if (offset + static_cast<long long>(length) <= static_cast<long long>(source.available)) {
+        std::memcpy(out, source.data + offset, length);
+        return true;
+    }
+    if (source.fd < 0) return false;
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(source.fd, out + done, length - done, static_cast<off_t>(offset + done));
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+int32_t decodeBmp(const ByteSource& source, std::string* message) {
+    if (source.available < FileHeaderSize + InfoHeaderSize)
         return damaged(message, "the file is too short for its headers");
-    const uint8_t* fileHeader = headers;
-    const uint8_t* infoHeader = headers + FileHeaderSize;
+    const uint8_t* fileHeader = source.data;
+    const uint8_t* infoHeader = source.data + FileHeaderSize;
+    const long long fileSize = source.fileSize;
 
     const uint32_t pixelOffset = readUint32(fileHeader + 10);
     const int32_t width = readInt32(infoHeader + 4);
@@ -108,25 +110,18 @@ int32_t loadBmp(const char* path, std::string* message) {
     if (static_cast<long long>(pixelOffset) + static_cast<long long>(stride) * height > fileSize)
         return damaged(message, "the pixel data is truncated");
 
-    // The colour table is read and discarded: a 0 bit is ink whatever it says.
-    uint8_t palette[8];
-    if (std::fread(palette, 1, sizeof palette, file) != sizeof palette) {
-        // A file whose pixels start inside the colour table is still readable.
-    }
-    if (std::fseek(file, static_cast<long>(pixelOffset), SEEK_SET) != 0)
-        return damaged(message, "cannot seek to the pixel data");
-
-    // Read everything before touching the raster, so a failed read leaves it as it was.
-    static thread_local uint8_t rows[MaxSide][MaxStride];
-    for (long long i = 0; i < height; ++i)
-        if (std::fread(rows[i], 1, static_cast<size_t>(stride), file) != static_cast<size_t>(stride))
-            return damaged(message, "the pixel data is truncated");
+    // The colour table is not read: a 0 bit is ink whatever it says.
+    // Read every row before touching the raster, so a failed read leaves it as it was.
+    static thread_local uint8_t pixelBytes[MaxSide * MaxStride];
+    if (!readAt(source, pixelOffset, static_cast<size_t>(stride) * static_cast<size_t>(height), pixelBytes))
+        return damaged(message, "the pixel data is truncated");
 
     for (long long i = 0; i < height; ++i) {
         const int row = static_cast<int>(topDown ? i : height - 1 - i);
         uint8_t* target = g.WorkRaster[row];
+        const uint8_t* bytes = pixelBytes + i * stride;
         for (int j = 0; j < stride; ++j) {
-            const uint8_t byte = rows[i][j];
+            const uint8_t byte = bytes[j];
             for (int k = 0; k < 8; ++k) target[8 * j + k] = (byte & (0x80 >> k)) ? 0 : 1;
         }
     }
@@ -137,6 +132,78 @@ int32_t loadBmp(const char* path, std::string* message) {
     g.ImageHeight = static_cast<int32_t>(height);
     g.ImageWidth = width;
     return LoadOk;
+}
+
+// What one read takes of a file: every 1-bit bitmap up to 512 x 512 with its
+// headers fits, so a usual file costs an open, one read and a close. A larger
+// file's pixel rows, when it gets that far, are read where they lie.
+constexpr size_t FirstRead = 64 * 1024;
+
+}  // namespace
+
+int32_t loadBmpBytes(const uint8_t* data, size_t size, std::string* message) {
+    if (message) message->clear();
+    if (data == nullptr) size = 0;
+    static const uint8_t none[1] = {0};
+    const ByteSource source{data ? data : none, size, static_cast<long long>(size), -1};
+    return decodeBmp(source, message);
+}
+
+int32_t loadPixels(const uint8_t* pixels, int width, int height, ptrdiff_t stride, std::string* message) {
+    if (message) message->clear();
+    // The same size checks, in the same order, as for a file.
+    if (height > MaxSide) return fail(LoadTooLarge, message, "ImgHeight Over!");
+    if (width > MaxSide) return fail(LoadTooLarge, message, "ImgWidth  Over!");
+    if (width <= 0) return damaged(message, width == 0 ? "the width is zero" : "the width is negative");
+    if (height <= 0) return damaged(message, height == 0 ? "the height is zero" : "the height is negative");
+    if (pixels == nullptr) return damaged(message, "no pixels");
+    if (stride < width && stride > -width) return damaged(message, "the row stride is shorter than a row");
+    const int paddedWidth = (width + 31) / 32 * 32;
+    for (int r = 0; r < height; ++r) {
+        const uint8_t* source = pixels + r * stride;
+        uint8_t* target = g.WorkRaster[r];
+        for (int c = 0; c < width; ++c) target[c] = source[c] != 0;
+        std::memset(target + width, 0, static_cast<size_t>(paddedWidth - width));
+    }
+    g.DirtyRows = std::max<int32_t>(g.DirtyRows, height);
+    g.DirtyCols = std::max<int32_t>(g.DirtyCols, paddedWidth);
+    g.ExtentRows = std::max(g.ExtentRows, g.DirtyRows);
+    g.ExtentCols = std::max(g.ExtentCols, g.DirtyCols);
+    g.ImageHeight = height;
+    g.ImageWidth = width;
+    return LoadOk;
+}
+
+int32_t loadBmp(const char* path, std::string* message) {
+    if (message) message->clear();
+    if (path == nullptr) return fail(LoadCannotOpen, message, nullptr);
+    // Open first, then ask the open descriptor whether it is a regular file:
+    // a check by name before the open could be about another file than the
+    // one read. O_NONBLOCK keeps the open of a FIFO from waiting for a writer
+    // (it changes nothing for a regular file).
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(LoadCannotOpen, message, nullptr);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int reason = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = reason;
+        return fail(LoadCannotOpen, message, nullptr);
+    }
+    static thread_local uint8_t head[FirstRead];
+    const size_t wanted = static_cast<size_t>(std::min<long long>(info.st_size, FirstRead));
+    size_t got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(fd, head + got, wanted - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    const ByteSource source{head, got, got < wanted ? static_cast<long long>(got) : static_cast<long long>(info.st_size),
+                            fd};
+    const int32_t status = decodeBmp(source, message);
+    ::close(fd);
+    return status;
 }
 
 namespace {

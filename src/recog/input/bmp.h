@@ -1,6 +1,7 @@
 // Reading 1-bit bitmaps into WorkRaster, cropping, halving and framing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,7 +16,14 @@ enum LoadStatus : int32_t {
 
 // Read a bitmap file into WorkRaster. Returns a LoadStatus. When the status
 // has a message for the user, it is copied into `message` (else it is cleared).
+// A file that cannot be opened, or is not a regular file, gives
+// LoadCannotOpen with no message and errno saying why.
 int32_t loadBmp(const char* path, std::string* message = nullptr);
+// The same from a whole file's bytes in memory.
+int32_t loadBmpBytes(const uint8_t* data, size_t size, std::string* message = nullptr);
+// The same from a pixel buffer: `height` rows of `width` bytes, row 0 on top,
+// a nonzero byte is ink; row r starts at pixels + r * stride.
+int32_t loadPixels(const uint8_t* pixels, int width, int height, ptrdiff_t stride, std::string* message = nullptr);
 
 // Crop to the ink (pairs of inked rows and columns) and halve while large.
 void normaliseImage();
