@@ -1,6 +1,7 @@
 // Thinning the filled glyph to a one-pixel, 8-connected skeleton by contour
 // peeling, tidying it, pruning short side branches and measuring its box.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "recog/preprocess/preprocess.h"
@@ -14,14 +15,25 @@ constexpr int DirRow[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 // Where the clockwise search for the next contour pixel begins after a move.
 constexpr int ResumeDirection[8] = {1, 3, 3, 5, 5, 7, 7, 1};
 
-// The contour points of one pass (row * 1024 + column), in trace order; also
+// The contour points of one pass (row << 16 | column), in trace order; also
 // scratch for the pre-clean. Its capacity is the glyph's pixel count.
 constexpr int ContourCapacity = Raster::Size * Raster::Size;
-thread_local int32_t ContourList[ContourCapacity];
+thread_local uint32_t ContourList[ContourCapacity];
 
-int32_t packPoint(int row, int col) { return row * 1024 + col; }
-int rowOf(int32_t point) { return point / 1024; }
-int colOf(int32_t point) { return point % 1024; }
+uint32_t packPoint(int row, int col) { return static_cast<uint32_t>(row) << 16 | static_cast<uint32_t>(col); }
+int rowOf(uint32_t point) { return static_cast<int>(point >> 16); }
+int colOf(uint32_t point) { return static_cast<int>(point & 0xffff); }
+
+// The pixels a thinning pass has to look at, as bit sets over rows and
+// columns 0..Size+1: for the bump removal by rows ([row][column / 64]), for
+// the search of contour starts by columns ([column][row / 64]).
+constexpr int BitLines = Raster::Size + 2;
+constexpr int BitWords = (Raster::Size + 2 + 63) / 64;
+thread_local uint64_t BumpCheck[BitLines][BitWords];
+thread_local uint64_t StartCheck[BitLines][BitWords];
+
+void markBump(int r, int c) { BumpCheck[r][c >> 6] |= uint64_t{1} << (c & 63); }
+void markStart(int r, int c) { StartCheck[c][r >> 6] |= uint64_t{1} << (r & 63); }
 
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
 
@@ -98,67 +110,120 @@ void removeDiagonalPinches() {
         }
 }
 
-// Single-pixel bumps on a straight edge. Returns true when one went.
-bool removeBumps() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
+// A deleted pixel's neighbours have to be looked at again: all of them by
+// the bump removal, and the untraced ink among its edge neighbours, which now
+// lies on a contour, by the search for contour starts. Only pixels of the
+// glyph area are marked (nothing outside it is ever set).
+void erase(int r, int c, int h, int w) {
     Raster& raster = g.WorkRaster;
-    bool removed = false;
+    raster[r][c] = 0;
+    for (int k = 0; k < 8; ++k) {
+        const int nr = r + DirRow[k];
+        const int nc = c + DirCol[k];
+        const uint8_t value = raster[nr][nc];
+        if (value == 0 || nr < 1 || nr > h || nc < 1 || nc > w) continue;
+        markBump(nr, nc);
+        if (value == 1 && k % 2 == 0) markStart(nr, nc);  // E, N, W, S
+    }
+}
+
+// Before the first pass every set pixel that touches background is looked
+// at; the inner pixels join when a neighbour goes.
+void markBorderPixels(int h, int w) {
+    const size_t rowBytes = static_cast<size_t>((w >> 6) + 1) * sizeof(uint64_t);
+    const size_t columnBytes = static_cast<size_t>((h >> 6) + 1) * sizeof(uint64_t);
+    for (int r = 0; r <= h + 1; ++r) std::memset(BumpCheck[r], 0, rowBytes);
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
+    const Raster& raster = g.WorkRaster;
     for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c) {
-            if (raster[r][c] == 0) continue;
-            const uint8_t k = neighbourCode(r, c);
-            bool bump = false;
-            switch (k) {
-            case 14: case 56: case 131: case 224: bump = true; break;
-            case 192: case 96: bump = r > 2 && isSet(r - 2, c); break;
-            case 48: case 24: bump = c < w - 1 && isSet(r, c + 2); break;
-            case 12: case 6: bump = r < h - 1 && isSet(r + 2, c); break;
-            case 3: case 129: bump = c > 2 && isSet(r, c - 2); break;
-            default: break;
+        for (int c = 1; c <= w; ++c)
+            if (raster[r][c] != 0 && neighbourCode(r, c) != 255) {
+                markBump(r, c);
+                markStart(r, c);
             }
-            if (bump) {
-                raster[r][c] = 0;
-                removed = true;
+}
+
+// Single-pixel bumps on a straight edge, in row order; a pixel whose
+// neighbourhood has not changed since it was last found no bump is still
+// none (a distant pixel only ever goes, which makes no new bump). Returns
+// true when one went.
+bool removeBumps(int h, int w) {
+    Raster& raster = g.WorkRaster;
+    const int lastWord = w >> 6;
+    bool removed = false;
+    for (int r = 1; r <= h; ++r) {
+        uint64_t* bits = BumpCheck[r];
+        for (int i = 0; i <= lastWord; ++i) {
+            // Bits set behind the scan wait for the next pass, as a whole
+            // scan would see those pixels only then.
+            uint64_t ahead = ~uint64_t{0};
+            for (uint64_t word; (word = bits[i] & ahead) != 0;) {
+                const int b = std::countr_zero(word);
+                bits[i] &= ~(uint64_t{1} << b);
+                ahead = ~uint64_t{1} << b;
+                const int c = i * 64 + b;
+                if (raster[r][c] == 0) continue;
+                bool bump = false;
+                switch (neighbourCode(r, c)) {
+                case 14: case 56: case 131: case 224: bump = true; break;
+                case 192: case 96: bump = r > 2 && isSet(r - 2, c); break;
+                case 48: case 24: bump = c < w - 1 && isSet(r, c + 2); break;
+                case 12: case 6: bump = r < h - 1 && isSet(r + 2, c); break;
+                case 3: case 129: bump = c > 2 && isSet(r, c - 2); break;
+                default: break;
+                }
+                if (bump) {
+                    erase(r, c, h, w);
+                    removed = true;
+                }
             }
         }
+    }
     return removed;
 }
 
 // Traces every contour that still has an untraced pixel on it; returns the
 // number of points in ContourList.
-int collectContours() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
+int collectContours(int h, int w) {
     const int capacity = h * w < ContourCapacity ? h * w : ContourCapacity;
     Raster& raster = g.WorkRaster;
+    const int lastWord = h >> 6;
     int count = 0;
     // A start pixel is the first, by columns, that is untraced ink with a
-    // background edge neighbour. Tracing changes no pixel that the search has
-    // passed, so the search goes on from where it found the last start.
-    for (int c = 1; c <= w; ++c)
-        for (int r = 1; r <= h; ++r) {
-            if (raster[r][c] != 1) continue;
-            int startCode;
-            if (raster[r - 1][c] == 0)
-                startCode = 0;
-            else if (raster[r][c + 1] == 0)
-                startCode = 5;
-            else if (raster[r + 1][c] == 0)
-                startCode = 3;
-            else if (raster[r][c - 1] == 0)
-                startCode = 1;
-            else
-                continue;
-            traceContour(r, c, startCode);
-            for (int i = 0; i < g.WalkCount && count < capacity; ++i)
-                ContourList[count++] = packPoint(g.PathRow[i], g.PathCol[i]);
+    // background edge neighbour. Untraced ink gets such a neighbour only when
+    // the neighbour goes, so the candidates are the marked pixels, taken in
+    // the same column order. Tracing deletes nothing, so the marks stay
+    // complete while the search runs.
+    for (int c = 1; c <= w; ++c) {
+        uint64_t* bits = StartCheck[c];
+        for (int i = 0; i <= lastWord; ++i) {
+            uint64_t word = bits[i];
+            bits[i] = 0;
+            for (; word != 0; word &= word - 1) {
+                const int r = i * 64 + std::countr_zero(word);
+                if (raster[r][c] != 1) continue;
+                int startCode;
+                if (raster[r - 1][c] == 0)
+                    startCode = 0;
+                else if (raster[r][c + 1] == 0)
+                    startCode = 5;
+                else if (raster[r + 1][c] == 0)
+                    startCode = 3;
+                else if (raster[r][c - 1] == 0)
+                    startCode = 1;
+                else
+                    continue;
+                traceContour(r, c, startCode);
+                for (int k = 0; k < g.WalkCount && count < capacity; ++k)
+                    ContourList[count++] = packPoint(g.PathRow[k], g.PathCol[k]);
+            }
         }
+    }
     return count;
 }
 
 // Deletes the peelable contour pixels in trace order. Returns true when one went.
-bool peelContours(int count) {
+bool peelContours(int count, int h, int w) {
     Raster& raster = g.WorkRaster;
     bool deleted = false;
     for (int i = 0; i < count; ++i) {
@@ -180,17 +245,20 @@ bool peelContours(int count) {
             }
             if (keep) continue;
         }
-        raster[r][c] = 0;
+        erase(r, c, h, w);
         deleted = true;
     }
     return deleted;
 }
 
 void thinningPasses() {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    markBorderPixels(h, w);
     for (;;) {
-        const bool bumps = removeBumps();
-        const int count = collectContours();
-        const bool peeled = peelContours(count);
+        const bool bumps = removeBumps(h, w);
+        const int count = collectContours(h, w);
+        const bool peeled = peelContours(count, h, w);
         if (!bumps && !peeled) break;
     }
 }
