@@ -34,18 +34,24 @@ thread_local uint64_t StartCheck[BitLines][BitWords];
 
 void markBump(int r, int c) { BumpCheck[r][c >> 6] |= uint64_t{1} << (c & 63); }
 void markStart(int r, int c) { StartCheck[c][r >> 6] |= uint64_t{1} << (r & 63); }
+// The bits of word i of a line that stand for positions 1..last.
+uint64_t insideMask(int i, int last) {
+    uint64_t mask = i == 0 ? ~uint64_t{1} : ~uint64_t{0};
+    const int lastBit = last - 64 * i;  // the bit of position `last`
+    if (lastBit < 63) mask &= (uint64_t{2} << lastBit) - 1;
+    return mask;
+}
+
+// Marks for the bump removal the columns col, col + 1, col + 2 of a row whose
+// bits are set in `three`.
+void markBumps(int row, int col, unsigned three) {
+    uint64_t* word = &BumpCheck[row][col >> 6];
+    const int shift = col & 63;
+    word[0] |= uint64_t{three} << shift;
+    if (shift > 61) word[1] |= uint64_t{three} >> (64 - shift);
+}
 
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
-
-void countInk() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
-    int ink = 0;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c) ink += isSet(r, c);
-    // An empty glyph gives 0/0, a NaN, on purpose: there is no density to speak of.
-    g.InkDensity = static_cast<float>(static_cast<double>(ink) / (static_cast<double>(w) * static_cast<double>(h)));
-}
 
 // The whole raster is copied. Outside the area that either raster may have
 // written (the current glyph's and the last copy's) both hold only
@@ -64,19 +70,33 @@ void copyToSaved() {
     g.SavedCols = glyphCols;
 }
 
-// Lone pixels go, then every one-pixel protrusion, all found before any goes.
-void preClean() {
+// Counts the ink, then lone pixels go, then every one-pixel protrusion, all
+// found before any goes. One scan does all three: a lone pixel touches no
+// set pixel, so taking it out early changes no other pixel's neighbours.
+void countInkAndPreClean() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
     Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c)
-            if (raster[r][c] != 0 && neighbourCode(r, c) == 0) raster[r][c] = 0;
+    int ink = 0;
     int count = 0;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c)
-            if (raster[r][c] != 0 && inkNeighbourCount(r, c) == 1) ContourList[count++] = packPoint(r, c);
+    for (int r = 1; r <= h; ++r) {
+        const uint8_t* up = raster[r - 1];
+        uint8_t* mid = raster[r];
+        const uint8_t* down = raster[r + 1];
+        for (int c = 1; c <= w; ++c) {
+            if (mid[c] == 0) continue;
+            ++ink;
+            // Two ink edge neighbours: neither lone nor a protrusion.
+            if ((up[c] == 1) + (down[c] == 1) + (mid[c - 1] == 1) + (mid[c + 1] == 1) >= 2) continue;
+            if (neighbourCode(r, c) == 0)
+                mid[c] = 0;
+            else if (inkNeighbourCount(r, c) == 1)
+                ContourList[count++] = packPoint(r, c);
+        }
+    }
     for (int i = 0; i < count; ++i) raster[rowOf(ContourList[i])][colOf(ContourList[i])] = 0;
+    // An empty glyph gives 0/0, a NaN, on purpose: there is no density to speak of.
+    g.InkDensity = static_cast<float>(static_cast<double>(ink) / (static_cast<double>(w) * static_cast<double>(h)));
 }
 
 // Two pixels joined only by a diagonal, both in thick surroundings: the one
@@ -112,35 +132,75 @@ void removeDiagonalPinches() {
 
 // A deleted pixel's neighbours have to be looked at again: all of them by
 // the bump removal, and the untraced ink among its edge neighbours, which now
-// lies on a contour, by the search for contour starts. Only pixels of the
-// glyph area are marked (nothing outside it is ever set).
+// lies on a contour, by the search for contour starts. Both check what they
+// find, so all neighbours are marked, set or not. The marks may reach one
+// pixel into the frame; the scans never look there.
 void erase(int r, int c, int h, int w) {
     Raster& raster = g.WorkRaster;
     raster[r][c] = 0;
+    if (r >= 1 && r <= h && c >= 1 && c <= w) {
+        markBumps(r - 1, c - 1, 7);
+        markBumps(r, c - 1, 5);
+        markBumps(r + 1, c - 1, 7);
+        markStart(r - 1, c);
+        markStart(r + 1, c);
+        markStart(r, c - 1);
+        markStart(r, c + 1);
+        return;
+    }
+    // A set pixel outside the glyph area (only ever drawn there by hand):
+    // mark only what lies inside.
     for (int k = 0; k < 8; ++k) {
         const int nr = r + DirRow[k];
         const int nc = c + DirCol[k];
-        const uint8_t value = raster[nr][nc];
-        if (value == 0 || nr < 1 || nr > h || nc < 1 || nc > w) continue;
+        if (nr < 1 || nr > h || nc < 1 || nc > w) continue;
         markBump(nr, nc);
-        if (value == 1 && k % 2 == 0) markStart(nr, nc);  // E, N, W, S
+        if (k % 2 == 0) markStart(nr, nc);  // E, N, W, S
     }
 }
 
+// The high bit of every byte of x that is not zero.
+uint64_t nonZeroBytes(uint64_t x) {
+    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+    return (((x & low7) + low7) | x) & ~low7;
+}
+
+// Eight pixels of a row, the first in the lowest byte.
+uint64_t loadEight(const uint8_t* pixels) {
+    uint64_t x;
+    std::memcpy(&x, pixels, sizeof x);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    return x;
+}
+
 // Before the first pass every set pixel that touches background is looked
-// at; the inner pixels join when a neighbour goes.
+// at; the inner pixels join when a neighbour goes. Eight pixels at a time.
 void markBorderPixels(int h, int w) {
     const size_t rowBytes = static_cast<size_t>((w >> 6) + 1) * sizeof(uint64_t);
     const size_t columnBytes = static_cast<size_t>((h >> 6) + 1) * sizeof(uint64_t);
     for (int r = 0; r <= h + 1; ++r) std::memset(BumpCheck[r], 0, rowBytes);
     for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
     const Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c)
-            if (raster[r][c] != 0 && neighbourCode(r, c) != 255) {
+    for (int r = 1; r <= h; ++r) {
+        const uint8_t* up = raster[r - 1];
+        const uint8_t* mid = raster[r];
+        const uint8_t* down = raster[r + 1];
+        for (int c0 = 1; c0 <= w; c0 += 8) {
+            const uint64_t set = nonZeroBytes(loadEight(mid + c0));
+            if (set == 0) continue;
+            const uint64_t inner = nonZeroBytes(loadEight(up + c0 - 1)) & nonZeroBytes(loadEight(up + c0)) &
+                                   nonZeroBytes(loadEight(up + c0 + 1)) & nonZeroBytes(loadEight(mid + c0 - 1)) &
+                                   nonZeroBytes(loadEight(mid + c0 + 1)) & nonZeroBytes(loadEight(down + c0 - 1)) &
+                                   nonZeroBytes(loadEight(down + c0)) & nonZeroBytes(loadEight(down + c0 + 1));
+            uint64_t border = set & ~inner;
+            if (w - c0 < 7) border &= (uint64_t{1} << (8 * (w - c0 + 1))) - 1;  // columns past w
+            for (; border != 0; border &= border - 1) {
+                const int c = c0 + (std::countr_zero(border) >> 3);
                 markBump(r, c);
                 markStart(r, c);
             }
+        }
+    }
 }
 
 // Single-pixel bumps on a straight edge, in row order; a pixel whose
@@ -155,14 +215,20 @@ bool removeBumps(int h, int w) {
         uint64_t* bits = BumpCheck[r];
         for (int i = 0; i <= lastWord; ++i) {
             // Bits set behind the scan wait for the next pass, as a whole
-            // scan would see those pixels only then.
-            uint64_t ahead = ~uint64_t{0};
+            // scan would see those pixels only then. Columns 0 and w + 1
+            // are never looked at.
+            const uint64_t inside = insideMask(i, w);
+            uint64_t ahead = inside;
             for (uint64_t word; (word = bits[i] & ahead) != 0;) {
                 const int b = std::countr_zero(word);
                 bits[i] &= ~(uint64_t{1} << b);
-                ahead = ~uint64_t{1} << b;
+                ahead = inside & ~uint64_t{1} << b;
                 const int c = i * 64 + b;
                 if (raster[r][c] == 0) continue;
+                // Every bump has exactly one set edge neighbour.
+                if ((raster[r - 1][c] != 0) + (raster[r + 1][c] != 0) + (raster[r][c - 1] != 0) +
+                        (raster[r][c + 1] != 0) != 1)
+                    continue;
                 bool bump = false;
                 switch (neighbourCode(r, c)) {
                 case 14: case 56: case 131: case 224: bump = true; break;
@@ -197,7 +263,7 @@ int collectContours(int h, int w) {
     for (int c = 1; c <= w; ++c) {
         uint64_t* bits = StartCheck[c];
         for (int i = 0; i <= lastWord; ++i) {
-            uint64_t word = bits[i];
+            uint64_t word = bits[i] & insideMask(i, h);
             bits[i] = 0;
             for (; word != 0; word &= word - 1) {
                 const int r = i * 64 + std::countr_zero(word);
@@ -214,8 +280,9 @@ int collectContours(int h, int w) {
                 else
                     continue;
                 traceContour(r, c, startCode);
-                for (int k = 0; k < g.WalkCount && count < capacity; ++k)
-                    ContourList[count++] = packPoint(g.PathRow[k], g.PathCol[k]);
+                const int points = std::min(g.WalkCount, capacity - count);
+                for (int k = 0; k < points; ++k) ContourList[count + k] = packPoint(g.PathRow[k], g.PathCol[k]);
+                count += points;
             }
         }
     }
@@ -428,49 +495,68 @@ void measureBox() {
 }  // namespace
 
 int32_t traceContour(int32_t row, int32_t col, int32_t startCode) {
-    Raster& raster = g.WorkRaster;
-    raster[row][col] = 2;
-    g.PathRow[0] = row;
-    g.PathCol[0] = col;
-    g.WalkCount = 1;
+    // The neighbour in each direction as a step through the raster's cells.
+    static constexpr int Step[8] = {
+        DirRow[0] * Raster::Stride + DirCol[0], DirRow[1] * Raster::Stride + DirCol[1],
+        DirRow[2] * Raster::Stride + DirCol[2], DirRow[3] * Raster::Stride + DirCol[3],
+        DirRow[4] * Raster::Stride + DirCol[4], DirRow[5] * Raster::Stride + DirCol[5],
+        DirRow[6] * Raster::Stride + DirCol[6], DirRow[7] * Raster::Stride + DirCol[7]};
+    uint8_t* const start = &g.WorkRaster[row][col];
+    int32_t* const pathRow = g.PathRow;
+    int32_t* const pathCol = g.PathCol;
+    *start = 2;
+    pathRow[0] = row;
+    pathCol[0] = col;
+    int count = 1;
     int d = ResumeDirection[startCode];
     int r = row;
     int c = col;
+    uint8_t* pixel = start;
     bool backAtStart = false;
-    auto append = [](int pr, int pc) {
-        g.PathRow[g.WalkCount] = pr;
-        g.PathCol[g.WalkCount] = pc;
-        ++g.WalkCount;
-        return g.WalkCount < MaxPathPoints;
-    };
     for (;;) {
         int turns = 0;
-        while (raster[r + DirRow[d]][c + DirCol[d]] == 0) {
-            d = (d + 7) % 8;
-            if (++turns == 8) return 0;  // an isolated pixel
+        while (pixel[Step[d]] == 0) {
+            d = (d + 7) & 7;
+            if (++turns == 8) {  // an isolated pixel
+                g.WalkCount = count;
+                return 0;
+            }
         }
         const int nr = r + DirRow[d];
         const int nc = c + DirCol[d];
+        uint8_t* const next = pixel + Step[d];
         if (backAtStart) {
             backAtStart = false;
-            if (nr == g.PathRow[1] && nc == g.PathCol[1]) {
-                --g.WalkCount;  // closed: drop the repeated start
+            if (nr == pathRow[1] && nc == pathCol[1]) {
+                g.WalkCount = count - 1;  // closed: drop the repeated start
                 return 0;
             }
-        } else if (nr == row && nc == col) {
+        } else if (next == start) {
             r = nr;
             c = nc;
-            if (!append(r, c)) return 1;
+            pixel = next;
+            pathRow[count] = r;
+            pathCol[count] = c;
+            if (++count >= MaxPathPoints) {
+                g.WalkCount = count;
+                return 1;
+            }
             d = ResumeDirection[d];
             backAtStart = true;
             continue;
         }
         r = nr;
         c = nc;
+        pixel = next;
         // The count only tells "traced once" from "more than once"; it stops
         // at 255 rather than wrap round to 0, which would read as deleted.
-        if (raster[r][c] < 255) ++raster[r][c];
-        if (!append(r, c)) return 1;
+        if (*pixel < 255) ++*pixel;
+        pathRow[count] = r;
+        pathCol[count] = c;
+        if (++count >= MaxPathPoints) {
+            g.WalkCount = count;
+            return 1;
+        }
         d = ResumeDirection[d];
     }
 }
@@ -478,10 +564,9 @@ int32_t traceContour(int32_t row, int32_t col, int32_t startCode) {
 void thinAndExtract() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
-    countInk();
     copyToSaved();
     g.ImageMaxSide = h > w ? h : w;
-    preClean();
+    countInkAndPreClean();
     removeDiagonalPinches();
     thinningPasses();
     settleValues();
