@@ -24,16 +24,18 @@ uint32_t packPoint(int row, int col) { return static_cast<uint32_t>(row) << 16 |
 int rowOf(uint32_t point) { return static_cast<int>(point >> 16); }
 int colOf(uint32_t point) { return static_cast<int>(point & 0xffff); }
 
-// The pixels a thinning pass has to look at, as bit sets over rows and
-// columns 0..Size+1: for the bump removal by rows ([row][column / 64]), for
-// the search of contour starts by columns ([column][row / 64]).
+// Bit sets over rows and columns 0..Size+1, 64 positions a word. SetPlane
+// holds, by rows, which pixels of rows 0..H+1, columns 0..W+1 are set (one
+// spare word a row, always 0, for the east neighbour of the last word).
+// StartCheck holds, by columns, the pixels the next search for contour
+// starts has to look at.
 constexpr int BitLines = Raster::Size + 2;
 constexpr int BitWords = (Raster::Size + 2 + 63) / 64;
-thread_local uint64_t BumpCheck[BitLines][BitWords];
+thread_local uint64_t SetPlane[BitLines][BitWords + 1];
 thread_local uint64_t StartCheck[BitLines][BitWords];
 
-void markBump(int r, int c) { BumpCheck[r][c >> 6] |= uint64_t{1} << (c & 63); }
 void markStart(int r, int c) { StartCheck[c][r >> 6] |= uint64_t{1} << (r & 63); }
+
 // The bits of word i of a line that stand for positions 1..last.
 uint64_t insideMask(int i, int last) {
     uint64_t mask = i == 0 ? ~uint64_t{1} : ~uint64_t{0};
@@ -42,13 +44,14 @@ uint64_t insideMask(int i, int last) {
     return mask;
 }
 
-// Marks for the bump removal the columns col, col + 1, col + 2 of a row whose
-// bits are set in `three`.
-void markBumps(int row, int col, unsigned three) {
-    uint64_t* word = &BumpCheck[row][col >> 6];
-    const int shift = col & 63;
-    word[0] |= uint64_t{three} << shift;
-    if (shift > 61) word[1] |= uint64_t{three} >> (64 - shift);
+// The set pixels of word i of row r with exactly one set edge neighbour.
+uint64_t oneSetEdgeNeighbour(int r, int i) {
+    const uint64_t* up = SetPlane[r - 1];
+    const uint64_t* mid = SetPlane[r];
+    const uint64_t* down = SetPlane[r + 1];
+    const uint64_t west = mid[i] << 1 | (i > 0 ? mid[i - 1] >> 63 : 0);
+    const uint64_t east = mid[i] >> 1 | mid[i + 1] << 63;
+    return mid[i] & ((up[i] ^ down[i]) ^ (west ^ east)) & ~((up[i] & down[i]) | (west & east));
 }
 
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
@@ -130,32 +133,26 @@ void removeDiagonalPinches() {
         }
 }
 
-// A deleted pixel's neighbours have to be looked at again: all of them by
-// the bump removal, and the untraced ink among its edge neighbours, which now
-// lies on a contour, by the search for contour starts. Both check what they
-// find, so all neighbours are marked, set or not. The marks may reach one
-// pixel into the frame; the scans never look there.
+// Takes a pixel out. Its untraced ink edge neighbours now lie on a contour:
+// the next search for contour starts looks at them.
 void erase(int r, int c, int h, int w) {
     Raster& raster = g.WorkRaster;
     raster[r][c] = 0;
     if (r >= 1 && r <= h && c >= 1 && c <= w) {
-        markBumps(r - 1, c - 1, 7);
-        markBumps(r, c - 1, 5);
-        markBumps(r + 1, c - 1, 7);
-        markStart(r - 1, c);
-        markStart(r + 1, c);
-        markStart(r, c - 1);
-        markStart(r, c + 1);
+        SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+        StartCheck[c][(r - 1) >> 6] |= uint64_t{raster[r - 1][c] == 1} << ((r - 1) & 63);
+        StartCheck[c][(r + 1) >> 6] |= uint64_t{raster[r + 1][c] == 1} << ((r + 1) & 63);
+        StartCheck[c - 1][r >> 6] |= uint64_t{raster[r][c - 1] == 1} << (r & 63);
+        StartCheck[c + 1][r >> 6] |= uint64_t{raster[r][c + 1] == 1} << (r & 63);
         return;
     }
-    // A set pixel outside the glyph area (only ever drawn there by hand):
-    // mark only what lies inside.
-    for (int k = 0; k < 8; ++k) {
+    // A set pixel in the frame or beyond (only ever drawn there by hand):
+    // the searches look only inside the glyph area.
+    if (r >= 0 && r <= h + 1 && c >= 0 && c <= w + 1) SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+    for (int k = 0; k < 8; k += 2) {  // E, N, W, S
         const int nr = r + DirRow[k];
         const int nc = c + DirCol[k];
-        if (nr < 1 || nr > h || nc < 1 || nc > w) continue;
-        markBump(nr, nc);
-        if (k % 2 == 0) markStart(nr, nc);  // E, N, W, S
+        if (nr >= 1 && nr <= h && nc >= 1 && nc <= w && raster[nr][nc] == 1) markStart(nr, nc);
     }
 }
 
@@ -173,62 +170,55 @@ uint64_t loadEight(const uint8_t* pixels) {
     return x;
 }
 
-// Before the first pass every set pixel that touches background is looked
-// at; the inner pixels join when a neighbour goes. Eight pixels at a time.
-void markBorderPixels(int h, int w) {
-    const size_t rowBytes = static_cast<size_t>((w >> 6) + 1) * sizeof(uint64_t);
-    const size_t columnBytes = static_cast<size_t>((h >> 6) + 1) * sizeof(uint64_t);
-    for (int r = 0; r <= h + 1; ++r) std::memset(BumpCheck[r], 0, rowBytes);
-    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
+// Builds SetPlane from the raster, eight pixels at a time, and marks for the
+// first search of contour starts every set pixel with a background edge
+// neighbour (later ones get one only when that neighbour goes).
+void prepareMarks(int h, int w) {
     const Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r) {
-        const uint8_t* up = raster[r - 1];
-        const uint8_t* mid = raster[r];
-        const uint8_t* down = raster[r + 1];
-        for (int c0 = 1; c0 <= w; c0 += 8) {
-            const uint64_t set = nonZeroBytes(loadEight(mid + c0));
+    const int planeWords = ((w + 1) >> 6) + 2;
+    for (int r = 0; r <= h + 1; ++r) {
+        uint64_t* plane = SetPlane[r];
+        std::memset(plane, 0, static_cast<size_t>(planeWords) * sizeof(uint64_t));
+        const uint8_t* pixels = raster[r];
+        for (int c0 = 0; c0 <= w + 1; c0 += 8) {
+            uint64_t set = nonZeroBytes(loadEight(pixels + c0));
             if (set == 0) continue;
-            const uint64_t inner = nonZeroBytes(loadEight(up + c0 - 1)) & nonZeroBytes(loadEight(up + c0)) &
-                                   nonZeroBytes(loadEight(up + c0 + 1)) & nonZeroBytes(loadEight(mid + c0 - 1)) &
-                                   nonZeroBytes(loadEight(mid + c0 + 1)) & nonZeroBytes(loadEight(down + c0 - 1)) &
-                                   nonZeroBytes(loadEight(down + c0)) & nonZeroBytes(loadEight(down + c0 + 1));
-            uint64_t border = set & ~inner;
-            if (w - c0 < 7) border &= (uint64_t{1} << (8 * (w - c0 + 1))) - 1;  // columns past w
-            for (; border != 0; border &= border - 1) {
-                const int c = c0 + (std::countr_zero(border) >> 3);
-                markBump(r, c);
-                markStart(r, c);
-            }
+            if (w + 1 - c0 < 7) set &= (uint64_t{1} << (8 * (w + 2 - c0))) - 1;  // columns past w + 1
+            // Gather the high bit of byte k into bit k.
+            const uint64_t eight = ((set >> 7) * 0x0102040810204080) >> 56;
+            plane[c0 >> 6] |= eight << (c0 & 63);
         }
     }
+    const size_t columnBytes = static_cast<size_t>((h >> 6) + 1) * sizeof(uint64_t);
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
+    const int lastWord = w >> 6;
+    for (int r = 1; r <= h; ++r)
+        for (int i = 0; i <= lastWord; ++i) {
+            const uint64_t* up = SetPlane[r - 1];
+            const uint64_t* mid = SetPlane[r];
+            const uint64_t* down = SetPlane[r + 1];
+            const uint64_t west = mid[i] << 1 | (i > 0 ? mid[i - 1] >> 63 : 0);
+            const uint64_t east = mid[i] >> 1 | mid[i + 1] << 63;
+            for (uint64_t edge = mid[i] & ~(up[i] & down[i] & west & east) & insideMask(i, w); edge != 0;
+                 edge &= edge - 1)
+                markStart(r, i * 64 + std::countr_zero(edge));
+        }
 }
 
-// Single-pixel bumps on a straight edge, in row order; a pixel whose
-// neighbourhood has not changed since it was last found no bump is still
-// none (a distant pixel only ever goes, which makes no new bump). Returns
-// true when one went.
+// Single-pixel bumps on a straight edge, in row order. Every bump has
+// exactly one set edge neighbour, so only such pixels are looked at, found
+// 64 at a time; when one goes, the rest of its word is found again, as the
+// pixels after it see it gone. Returns true when one went.
 bool removeBumps(int h, int w) {
-    Raster& raster = g.WorkRaster;
     const int lastWord = w >> 6;
     bool removed = false;
-    for (int r = 1; r <= h; ++r) {
-        uint64_t* bits = BumpCheck[r];
+    for (int r = 1; r <= h; ++r)
         for (int i = 0; i <= lastWord; ++i) {
-            // Bits set behind the scan wait for the next pass, as a whole
-            // scan would see those pixels only then. Columns 0 and w + 1
-            // are never looked at.
             const uint64_t inside = insideMask(i, w);
-            uint64_t ahead = inside;
-            for (uint64_t word; (word = bits[i] & ahead) != 0;) {
-                const int b = std::countr_zero(word);
-                bits[i] &= ~(uint64_t{1} << b);
-                ahead = inside & ~uint64_t{1} << b;
+            for (uint64_t candidates = oneSetEdgeNeighbour(r, i) & inside; candidates != 0;) {
+                const int b = std::countr_zero(candidates);
+                candidates &= candidates - 1;
                 const int c = i * 64 + b;
-                if (raster[r][c] == 0) continue;
-                // Every bump has exactly one set edge neighbour.
-                if ((raster[r - 1][c] != 0) + (raster[r + 1][c] != 0) + (raster[r][c - 1] != 0) +
-                        (raster[r][c + 1] != 0) != 1)
-                    continue;
                 bool bump = false;
                 switch (neighbourCode(r, c)) {
                 case 14: case 56: case 131: case 224: bump = true; break;
@@ -241,10 +231,10 @@ bool removeBumps(int h, int w) {
                 if (bump) {
                     erase(r, c, h, w);
                     removed = true;
+                    candidates = oneSetEdgeNeighbour(r, i) & inside & ~uint64_t{1} << b;
                 }
             }
         }
-    }
     return removed;
 }
 
@@ -321,7 +311,7 @@ bool peelContours(int count, int h, int w) {
 void thinningPasses() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
-    markBorderPixels(h, w);
+    prepareMarks(h, w);
     for (;;) {
         const bool bumps = removeBumps(h, w);
         const int count = collectContours(h, w);
@@ -330,39 +320,87 @@ void thinningPasses() {
     }
 }
 
-void settleValues() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
-    Raster& raster = g.WorkRaster;
-    for (int r = 0; r <= h + 1; ++r)
-        for (int c = 0; c <= w + 1; ++c)
-            if (raster[r][c] > 1) raster[r][c] = 1;
-}
+// After the passes the skeleton is sparse: the steps below visit only its
+// pixels, listed in row order in ContourList (the passes no longer need it).
+// Tidying and pruning only ever take pixels out, so the list stays complete;
+// each step checks a pixel is still set.
 
-void removeCorners() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
+// Every pixel of rows 0..H+1, columns 0..W+1 greater than 1 becomes 1; the
+// set pixels of the glyph area are listed. Returns their number.
+int settleValues(int h, int w) {
     Raster& raster = g.WorkRaster;
-    for (int c = 1; c <= w; ++c)
-        for (int r = 1; r <= h; ++r) {
-            if (raster[r][c] != 1) continue;
-            const uint8_t k = neighbourCode(r, c);
-            if (k == 5 || k == 20 || k == 65 || k == 80) raster[r][c] = 0;
-        }
-}
-
-void removeTails() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
-    Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c) {
-            if (raster[r][c] == 0) continue;
-            switch (neighbourCode(r, c)) {
-            case 3: case 6: case 12: case 24: case 48: case 96: case 129: case 192: raster[r][c] = 0; break;
-            default: break;
+    int count = 0;
+    for (int r = 0; r <= h + 1; ++r) {
+        uint8_t* row = raster[r];
+        const bool inside = r >= 1 && r <= h;
+        for (int c0 = 0; c0 <= w + 1; c0 += 8) {
+            if (loadEight(row + c0) == 0) continue;
+            const int last = std::min(c0 + 7, w + 1);
+            for (int c = c0; c <= last; ++c) {
+                if (row[c] == 0) continue;
+                row[c] = 1;
+                if (inside && c >= 1 && c <= w) ContourList[count++] = packPoint(r, c);
             }
         }
+    }
+    return count;
+}
+
+// Corners by columns, then rows: the listed pixels are sorted into a
+// column-ordered bit set first (StartCheck, empty after the passes).
+void removeCorners(int count, int h, int w) {
+    Raster& raster = g.WorkRaster;
+    const int lastWord = h >> 6;
+    for (int c = 1; c <= w; ++c) std::memset(StartCheck[c], 0, static_cast<size_t>(lastWord + 1) * sizeof(uint64_t));
+    for (int i = 0; i < count; ++i) markStart(rowOf(ContourList[i]), colOf(ContourList[i]));
+    for (int c = 1; c <= w; ++c) {
+        uint64_t* bits = StartCheck[c];
+        for (int i = 0; i <= lastWord; ++i) {
+            uint64_t word = bits[i];
+            bits[i] = 0;
+            for (; word != 0; word &= word - 1) {
+                const int r = i * 64 + std::countr_zero(word);
+                if (raster[r][c] != 1) continue;
+                const uint8_t k = neighbourCode(r, c);
+                if (k == 5 || k == 20 || k == 65 || k == 80) raster[r][c] = 0;
+            }
+        }
+    }
+}
+
+void removeTails(int count) {
+    Raster& raster = g.WorkRaster;
+    for (int i = 0; i < count; ++i) {
+        const int r = rowOf(ContourList[i]);
+        const int c = colOf(ContourList[i]);
+        if (raster[r][c] == 0) continue;
+        switch (neighbourCode(r, c)) {
+        case 3: case 6: case 12: case 24: case 48: case 96: case 129: case 192: raster[r][c] = 0; break;
+        default: break;
+        }
+    }
+}
+
+// collectEndAndIsolatedPoints over the listed pixels: the same lists, in the
+// same order, and the same stop when one is full.
+int32_t collectEnds(int count) {
+    const Raster& raster = g.WorkRaster;
+    g.EndCount = 0;
+    g.IsolatedCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const int r = rowOf(ContourList[i]);
+        const int c = colOf(ContourList[i]);
+        if (raster[r][c] != 1) continue;
+        const int n = inkNeighbourCount(r, c);
+        if (n == 1) {
+            if (g.EndCount >= MaxEndPoints) return 1;
+            g.EndPoints[g.EndCount++] = PointXY{c, r};
+        } else if (n == 0) {
+            if (g.IsolatedCount >= MaxIsolatedPoints) return 1;
+            g.IsolatedPoints[g.IsolatedCount++] = PointXY{c, r};
+        }
+    }
+    return 0;
 }
 
 // The simple-step test: with the previous position counted as background,
@@ -427,7 +465,7 @@ bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
     }
 }
 
-void pruneSpurs() {
+void pruneSpurs(int skeleton) {
     int limit = (g.ImageMaxSide + 10) / 20;
     if (limit < 3) limit = 3;
     g.SpurCount = 0;
@@ -447,47 +485,29 @@ void pruneSpurs() {
         spur.endCol = static_cast<int16_t>(best.cols[0]);
         spur.baseRow = static_cast<int16_t>(best.rows[best.count - 1]);
         spur.baseCol = static_cast<int16_t>(best.cols[best.count - 1]);
-        collectEndAndIsolatedPoints();
+        collectEnds(skeleton);
     }
 }
 
-void measureBox() {
+// The box of the set pixels, from the list.
+void measureBox(int count) {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
-    auto rowHasInk = [w](int r) {
-        for (int c = 1; c <= w; ++c)
-            if (isSet(r, c)) return true;
-        return false;
-    };
-    auto columnHasInk = [h](int c) {
-        for (int r = 1; r <= h; ++r)
-            if (isSet(r, c)) return true;
-        return false;
-    };
-    g.BoxTop = h + 1;
-    for (int r = 1; r <= h; ++r)
-        if (rowHasInk(r)) {
-            g.BoxTop = r;
-            break;
-        }
-    g.BoxBottom = 1;
-    for (int r = h; r >= 2; --r)
-        if (rowHasInk(r)) {
-            g.BoxBottom = r;
-            break;
-        }
-    g.BoxLeft = w + 1;
-    for (int c = 1; c <= w; ++c)
-        if (columnHasInk(c)) {
-            g.BoxLeft = c;
-            break;
-        }
-    g.BoxRight = 1;
-    for (int c = w; c >= 2; --c)
-        if (columnHasInk(c)) {
-            g.BoxRight = c;
-            break;
-        }
+    const Raster& raster = g.WorkRaster;
+    int top = h + 1, bottom = 1, left = w + 1, right = 1;
+    for (int i = 0; i < count; ++i) {
+        const int r = rowOf(ContourList[i]);
+        const int c = colOf(ContourList[i]);
+        if (raster[r][c] == 0) continue;
+        top = std::min(top, r);
+        bottom = std::max(bottom, r);
+        left = std::min(left, c);
+        right = std::max(right, c);
+    }
+    g.BoxTop = top;
+    g.BoxBottom = bottom;
+    g.BoxLeft = left;
+    g.BoxRight = right;
     g.BoxHeight = g.BoxBottom - g.BoxTop + 1;
     g.BoxWidth = g.BoxRight - g.BoxLeft + 1;
 }
@@ -569,10 +589,10 @@ void thinAndExtract() {
     countInkAndPreClean();
     removeDiagonalPinches();
     thinningPasses();
-    settleValues();
-    removeCorners();
-    removeTails();
-    collectEndAndIsolatedPoints();
-    pruneSpurs();
-    measureBox();
+    const int skeleton = settleValues(h, w);
+    removeCorners(skeleton, h, w);
+    removeTails(skeleton);
+    collectEnds(skeleton);
+    pruneSpurs(skeleton);
+    measureBox(skeleton);
 }
