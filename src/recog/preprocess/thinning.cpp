@@ -381,25 +381,41 @@ void removeTails(int count) {
     }
 }
 
-// collectEndAndIsolatedPoints over the listed pixels: the same lists, in the
-// same order, and the same stop when one is full.
-int32_t collectEnds(int count) {
+// End and isolated points are ink pixels with at most one ink neighbour. Such
+// pixels are kept by rows in SetPlane (free after the passes); pruning only
+// takes pixels out, which only lowers their neighbours' counts, so a pixel
+// joins when a neighbour goes and leaves when it goes itself.
+void setFewNeighbours(int r, int c) { SetPlane[r][c >> 6] |= uint64_t{1} << (c & 63); }
+
+void markFewNeighbours(int count, int h, int w) {
     const Raster& raster = g.WorkRaster;
-    g.EndCount = 0;
-    g.IsolatedCount = 0;
+    for (int r = 1; r <= h; ++r) std::memset(SetPlane[r], 0, static_cast<size_t>((w >> 6) + 1) * sizeof(uint64_t));
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
-        if (raster[r][c] != 1) continue;
-        const int n = inkNeighbourCount(r, c);
-        if (n == 1) {
-            if (g.EndCount >= MaxEndPoints) return 1;
-            g.EndPoints[g.EndCount++] = PointXY{c, r};
-        } else if (n == 0) {
-            if (g.IsolatedCount >= MaxIsolatedPoints) return 1;
-            g.IsolatedPoints[g.IsolatedCount++] = PointXY{c, r};
-        }
+        if (raster[r][c] == 1 && inkNeighbourCount(r, c) <= 1) setFewNeighbours(r, c);
     }
+}
+
+// collectEndAndIsolatedPoints over the marked pixels: the same lists, in the
+// same order, and the same stop when one is full.
+int32_t collectEnds(int h, int w) {
+    g.EndCount = 0;
+    g.IsolatedCount = 0;
+    const int lastWord = w >> 6;
+    for (int r = 1; r <= h; ++r)
+        for (int i = 0; i <= lastWord; ++i)
+            for (uint64_t word = SetPlane[r][i]; word != 0; word &= word - 1) {
+                const int c = i * 64 + std::countr_zero(word);
+                const int n = inkNeighbourCount(r, c);
+                if (n == 1) {
+                    if (g.EndCount >= MaxEndPoints) return 1;
+                    g.EndPoints[g.EndCount++] = PointXY{c, r};
+                } else if (n == 0) {
+                    if (g.IsolatedCount >= MaxIsolatedPoints) return 1;
+                    g.IsolatedPoints[g.IsolatedCount++] = PointXY{c, r};
+                }
+            }
     return 0;
 }
 
@@ -465,7 +481,27 @@ bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
     }
 }
 
-void pruneSpurs(int skeleton) {
+// Takes the branch's pixels out and updates the pixels with few neighbours.
+void removeSpur(const SpurPath& spur) {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    Raster& raster = g.WorkRaster;
+    auto inside = [h, w](int r, int c) { return r >= 1 && r <= h && c >= 1 && c <= w; };
+    for (int i = 0; i < spur.count; ++i) {
+        const int r = spur.rows[i];
+        const int c = spur.cols[i];
+        raster[r][c] = 0;
+        if (inside(r, c)) SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+    }
+    for (int i = 0; i < spur.count; ++i)
+        for (int k = 0; k < 8; ++k) {
+            const int r = spur.rows[i] + DirRow[k];
+            const int c = spur.cols[i] + DirCol[k];
+            if (inside(r, c) && raster[r][c] == 1 && inkNeighbourCount(r, c) <= 1) setFewNeighbours(r, c);
+        }
+}
+
+void pruneSpurs() {
     int limit = (g.ImageMaxSide + 10) / 20;
     if (limit < 3) limit = 3;
     g.SpurCount = 0;
@@ -479,13 +515,13 @@ void pruneSpurs(int skeleton) {
         }
         if (best.count == 0) return;
         if (g.SpurCount >= MaxSpurs) return;  // the list is full: stop pruning
-        for (int i = 0; i < best.count; ++i) g.WorkRaster[best.rows[i]][best.cols[i]] = 0;
+        removeSpur(best);
         SpurRecord& spur = g.Spurs[g.SpurCount++];
         spur.endRow = static_cast<int16_t>(best.rows[0]);
         spur.endCol = static_cast<int16_t>(best.cols[0]);
         spur.baseRow = static_cast<int16_t>(best.rows[best.count - 1]);
         spur.baseCol = static_cast<int16_t>(best.cols[best.count - 1]);
-        collectEnds(skeleton);
+        collectEnds(g.ImageHeight, g.ImageWidth);
     }
 }
 
@@ -592,7 +628,8 @@ void thinAndExtract() {
     const int skeleton = settleValues(h, w);
     removeCorners(skeleton, h, w);
     removeTails(skeleton);
-    collectEnds(skeleton);
-    pruneSpurs(skeleton);
+    markFewNeighbours(skeleton, h, w);
+    collectEnds(h, w);
+    pruneSpurs();
     measureBox(skeleton);
 }
