@@ -54,6 +54,20 @@ uint64_t oneSetEdgeNeighbour(int r, int i) {
     return mid[i] & ((up[i] ^ down[i]) ^ (west ^ east)) & ~((up[i] & down[i]) | (west & east));
 }
 
+// The high bit of every byte of x that is not zero.
+uint64_t nonZeroBytes(uint64_t x) {
+    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+    return (((x & low7) + low7) | x) & ~low7;
+}
+
+// Eight pixels of a row, the first in the lowest byte.
+uint64_t loadEight(const uint8_t* pixels) {
+    uint64_t x;
+    std::memcpy(&x, pixels, sizeof x);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    return x;
+}
+
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
 
 // The whole raster is copied. Outside the area that either raster may have
@@ -103,34 +117,48 @@ void countInkAndPreClean() {
 }
 
 // Two pixels joined only by a diagonal, both in thick surroundings: the one
-// with fewer ink neighbours goes.
+// with fewer ink neighbours goes. Both tests need the pixel below P to be
+// background, so only set pixels over background are looked at, found eight
+// at a time. No deletion makes a later pixel of the row one of them: the
+// pixel below the next one goes only when the next one is background.
 void removeDiagonalPinches() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
     Raster& raster = g.WorkRaster;
-    for (int r = 2; r <= h - 1; ++r)
-        for (int c = 2; c <= w - 1; ++c) {
-            if (raster[r][c] == 0) continue;
-            if (raster[r + 1][c + 1] != 0 && raster[r][c + 1] == 0 && raster[r + 1][c] == 0) {
-                const int a = inkNeighbourCount(r, c);
-                const int b = inkNeighbourCount(r + 1, c + 1);
-                if (a <= 3 || b <= 3) continue;
-                if (a > b)
-                    raster[r + 1][c + 1] = 0;
-                else
-                    raster[r][c] = 0;
-            }
-            if (raster[r][c] != 0 && raster[r + 1][c - 1] != 0 && raster[r][c - 1] == 0 && raster[r + 1][c] == 0) {
-                const int a = inkNeighbourCount(r, c);
-                const int b = inkNeighbourCount(r + 1, c - 1);
-                if (a >= 4 && b >= 4) {
+    for (int r = 2; r <= h - 1; ++r) {
+        const uint8_t* mid = raster[r];
+        const uint8_t* down = raster[r + 1];
+        for (int c0 = 2; c0 <= w - 1; c0 += 8) {
+            uint64_t within = ~uint64_t{0};
+            if (w - 1 - c0 < 7) within = (uint64_t{1} << (8 * (w - c0))) - 1;  // columns past w - 1
+            uint64_t candidates = nonZeroBytes(loadEight(mid + c0)) & ~nonZeroBytes(loadEight(down + c0)) & within;
+            while (candidates != 0) {
+                const int byte = std::countr_zero(candidates) >> 3;
+                candidates &= candidates - 1;
+                const int c = c0 + byte;
+                if (raster[r][c] == 0) continue;
+                if (raster[r + 1][c + 1] != 0 && raster[r][c + 1] == 0 && raster[r + 1][c] == 0) {
+                    const int a = inkNeighbourCount(r, c);
+                    const int b = inkNeighbourCount(r + 1, c + 1);
+                    if (a <= 3 || b <= 3) continue;
                     if (a > b)
-                        raster[r + 1][c - 1] = 0;
+                        raster[r + 1][c + 1] = 0;
                     else
                         raster[r][c] = 0;
                 }
+                if (raster[r][c] != 0 && raster[r + 1][c - 1] != 0 && raster[r][c - 1] == 0 && raster[r + 1][c] == 0) {
+                    const int a = inkNeighbourCount(r, c);
+                    const int b = inkNeighbourCount(r + 1, c - 1);
+                    if (a >= 4 && b >= 4) {
+                        if (a > b)
+                            raster[r + 1][c - 1] = 0;
+                        else
+                            raster[r][c] = 0;
+                    }
+                }
             }
         }
+    }
 }
 
 // Takes a pixel out. Its untraced ink edge neighbours now lie on a contour:
@@ -154,20 +182,6 @@ void erase(int r, int c, int h, int w) {
         const int nc = c + DirCol[k];
         if (nr >= 1 && nr <= h && nc >= 1 && nc <= w && raster[nr][nc] == 1) markStart(nr, nc);
     }
-}
-
-// The high bit of every byte of x that is not zero.
-uint64_t nonZeroBytes(uint64_t x) {
-    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
-    return (((x & low7) + low7) | x) & ~low7;
-}
-
-// Eight pixels of a row, the first in the lowest byte.
-uint64_t loadEight(const uint8_t* pixels) {
-    uint64_t x;
-    std::memcpy(&x, pixels, sizeof x);
-    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
-    return x;
 }
 
 // Builds SetPlane from the raster, eight pixels at a time, and marks for the
