@@ -60,6 +60,9 @@ uint64_t nonZeroBytes(uint64_t x) {
     return (((x & low7) + low7) | x) & ~low7;
 }
 
+// The high bit of every byte of x that is exactly 1 (ink).
+uint64_t oneBytes(uint64_t x) { return ~nonZeroBytes(x ^ 0x0101010101010101) & 0x8080808080808080; }
+
 // Eight pixels of a row, the first in the lowest byte.
 uint64_t loadEight(const uint8_t* pixels) {
     uint64_t x;
@@ -90,6 +93,8 @@ void copyToSaved() {
 // Counts the ink, then lone pixels go, then every one-pixel protrusion, all
 // found before any goes. One scan does all three: a lone pixel touches no
 // set pixel, so taking it out early changes no other pixel's neighbours.
+// Eight pixels at a time, only those with fewer than two ink edge
+// neighbours can be either.
 void countInkAndPreClean() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
@@ -100,15 +105,23 @@ void countInkAndPreClean() {
         const uint8_t* up = raster[r - 1];
         uint8_t* mid = raster[r];
         const uint8_t* down = raster[r + 1];
-        for (int c = 1; c <= w; ++c) {
-            if (mid[c] == 0) continue;
-            ++ink;
-            // Two ink edge neighbours: neither lone nor a protrusion.
-            if ((up[c] == 1) + (down[c] == 1) + (mid[c - 1] == 1) + (mid[c + 1] == 1) >= 2) continue;
-            if (neighbourCode(r, c) == 0)
-                mid[c] = 0;
-            else if (inkNeighbourCount(r, c) == 1)
-                ContourList[count++] = packPoint(r, c);
+        for (int c0 = 1; c0 <= w; c0 += 8) {
+            uint64_t set = nonZeroBytes(loadEight(mid + c0));
+            if (set == 0) continue;
+            if (w - c0 < 7) set &= (uint64_t{1} << (8 * (w - c0 + 1))) - 1;  // columns past w
+            ink += std::popcount(set);
+            const uint64_t north = oneBytes(loadEight(up + c0));
+            const uint64_t south = oneBytes(loadEight(down + c0));
+            const uint64_t west = oneBytes(loadEight(mid + c0 - 1));
+            const uint64_t east = oneBytes(loadEight(mid + c0 + 1));
+            const uint64_t twoOrMore = ((north | south) & (west | east)) | (north & south) | (west & east);
+            for (uint64_t few = set & ~twoOrMore; few != 0; few &= few - 1) {
+                const int c = c0 + (std::countr_zero(few) >> 3);
+                if (neighbourCode(r, c) == 0)
+                    mid[c] = 0;
+                else if (inkNeighbourCount(r, c) == 1)
+                    ContourList[count++] = packPoint(r, c);
+            }
         }
     }
     for (int i = 0; i < count; ++i) raster[rowOf(ContourList[i])][colOf(ContourList[i])] = 0;
