@@ -466,9 +466,33 @@ struct SpurPath {
     int cols[MaxSpurPixels + 2];
 };
 
+// A walk from one end point, with the positions its cursor took: the walk
+// reads nothing but their neighbourhoods, so while no pixel next to one of
+// them goes, a walk from the same end point finds the same again.
+struct Walk {
+    int32_t row, col;  // the end point
+    bool found;
+    bool reusable;
+    SpurPath path;
+    int32_t cursorRow, cursorCol, prevRow, prevCol;  // where the walk left the cursor
+    int centers;
+    int16_t centerRows[MaxSpurPixels + 8];
+    int16_t centerCols[MaxSpurPixels + 8];
+};
+
 // Walks from an end point towards the rest of the skeleton. Returns true with
 // the branch in `path` when it reaches a junction within `limit` pixels.
-bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
+bool walkSpur(const PointXY& end, int limit, SpurPath& path, Walk& walk) {
+    walk.centers = 0;
+    auto visit = [&walk]() {
+        if (walk.centers == MaxSpurPixels + 8) {
+            walk.reusable = false;
+            return;
+        }
+        walk.centerRows[walk.centers] = static_cast<int16_t>(g.CursorRow);
+        walk.centerCols[walk.centers] = static_cast<int16_t>(g.CursorCol);
+        ++walk.centers;
+    };
     path.count = 0;
     auto add = [&path, limit]() {
         path.rows[path.count] = g.CursorRow;
@@ -480,11 +504,13 @@ bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
     g.CursorCol = end.x;
     g.PrevRow = -1;
     g.PrevCol = -1;
+    visit();
     if (!add()) return false;
     for (;;) {
         const int fromRow = g.CursorRow;
         const int fromCol = g.CursorCol;
         stepAlongSkeleton();
+        visit();
         g.PrevRow = fromRow;
         g.PrevCol = fromCol;
         const int v = inkNeighbourCount(g.CursorRow, g.CursorCol);
@@ -498,6 +524,7 @@ bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
             // (the previous position stays where it was for this step).
             if (!add()) return false;
             stepAlongSkeleton();
+            visit();
             const int next = inkNeighbourCount(g.CursorRow, g.CursorCol);
             if (next >= 3 && next <= 4 && simpleStep()) {
                 if (!add()) return false;
@@ -528,26 +555,112 @@ void removeSpur(const SpurPath& spur) {
         }
 }
 
+// Marks (in StartCheck, free while pruning) or unmarks the pixels next to
+// the branch's pixels. Returns false when a pixel lies outside the glyph area.
+bool markNearSpur(const SpurPath& spur, bool mark) {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    bool inside = true;
+    for (int i = 0; i < spur.count; ++i) {
+        const int r = spur.rows[i];
+        const int c = spur.cols[i];
+        if (r < 1 || r > h || c < 1 || c > w) {
+            inside = false;
+            continue;
+        }
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                uint64_t& word = StartCheck[c + dc][(r + dr) >> 6];
+                const uint64_t bit = uint64_t{1} << ((r + dr) & 63);
+                word = mark ? word | bit : word & ~bit;
+            }
+    }
+    return inside;
+}
+
+// Can the walk be taken again as it is: did nothing next to its positions go?
+bool stillHolds(const Walk& walk) {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    if (!walk.reusable) return false;
+    for (int i = 0; i < walk.centers; ++i) {
+        const int r = walk.centerRows[i];
+        const int c = walk.centerCols[i];
+        if (r < 1 || r > h || c < 1 || c > w) return false;
+        if (StartCheck[c][r >> 6] >> (r & 63) & 1) return false;
+    }
+    return true;
+}
+
 void pruneSpurs() {
     int limit = (g.ImageMaxSide + 10) / 20;
     if (limit < 3) limit = 3;
     g.SpurCount = 0;
-    SpurPath best;
-    SpurPath path;
+    // The walks, and which of them belong to the last round and to this one,
+    // in end point order (rows, then columns, as the end points are listed).
+    // A round keeps at most MaxEndPoints of them, so a new walk always finds
+    // a slot that neither round uses.
+    constexpr int Slots = 2 * MaxEndPoints;
+    Walk walks[Slots];
+    int order[2][MaxEndPoints];
+    int* last = order[0];
+    int* current = order[1];
+    int lastCount = 0;
+    bool spurInside = true;
+    SpurPath removed;
     for (;;) {
-        best.count = 0;
+        const Walk* best = nullptr;
+        bool used[Slots] = {};
+        for (int i = 0; i < lastCount; ++i) used[last[i]] = true;
+        int free = 0;
+        int from = 0;  // the first of the last round's walks not yet passed
         for (int i = 0; i < g.EndCount; ++i) {
-            if (!walkSpur(g.EndPoints[i], limit, path)) continue;
-            if (best.count == 0 || path.count < best.count) best = path;
+            const PointXY& end = g.EndPoints[i];
+            while (from < lastCount && (walks[last[from]].row < end.y ||
+                                        (walks[last[from]].row == end.y && walks[last[from]].col < end.x)))
+                ++from;
+            if (spurInside && from < lastCount && walks[last[from]].row == end.y && walks[last[from]].col == end.x &&
+                stillHolds(walks[last[from]])) {
+                current[i] = last[from];
+            } else {
+                while (used[free]) ++free;
+                used[free] = true;
+                current[i] = free;
+                Walk& walk = walks[free];
+                walk.row = end.y;
+                walk.col = end.x;
+                walk.reusable = true;
+                walk.found = walkSpur(end, limit, walk.path, walk);
+                walk.cursorRow = g.CursorRow;
+                walk.cursorCol = g.CursorCol;
+                walk.prevRow = g.PrevRow;
+                walk.prevCol = g.PrevCol;
+            }
+            const Walk& walk = walks[current[i]];
+            if (!walk.found) continue;
+            if (best == nullptr || walk.path.count < best->path.count) best = &walk;
         }
-        if (best.count == 0) return;
+        if (g.EndCount > 0) {
+            // The cursor as the last walk left it.
+            const Walk& final = walks[current[g.EndCount - 1]];
+            g.CursorRow = final.cursorRow;
+            g.CursorCol = final.cursorCol;
+            g.PrevRow = final.prevRow;
+            g.PrevCol = final.prevCol;
+        }
+        if (g.SpurCount > 0) markNearSpur(removed, false);  // the last round's marks
+        if (best == nullptr) return;
         if (g.SpurCount >= MaxSpurs) return;  // the list is full: stop pruning
-        removeSpur(best);
+        removed = best->path;
+        removeSpur(removed);
+        spurInside = markNearSpur(removed, true);
         SpurRecord& spur = g.Spurs[g.SpurCount++];
-        spur.endRow = static_cast<int16_t>(best.rows[0]);
-        spur.endCol = static_cast<int16_t>(best.cols[0]);
-        spur.baseRow = static_cast<int16_t>(best.rows[best.count - 1]);
-        spur.baseCol = static_cast<int16_t>(best.cols[best.count - 1]);
+        spur.endRow = static_cast<int16_t>(removed.rows[0]);
+        spur.endCol = static_cast<int16_t>(removed.cols[0]);
+        spur.baseRow = static_cast<int16_t>(removed.rows[removed.count - 1]);
+        spur.baseCol = static_cast<int16_t>(removed.cols[removed.count - 1]);
+        lastCount = g.EndCount;  // the walks of this round, for the next
+        std::swap(last, current);
         collectEnds(g.ImageHeight, g.ImageWidth);
     }
 }
