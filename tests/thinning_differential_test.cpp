@@ -211,6 +211,26 @@ TEST(ThinningDifferential, AsciiArtOfTheOtherTests) {
     }
 }
 
+// Ink in the frame around the glyph area never comes out of the reader, but
+// a state drawn by hand may hold it: the contour traces then run through the
+// frame, and both thinnings must still agree.
+TEST(ThinningDifferential, InkInTheFrameAroundTheGlyph) {
+    ThinningComparison compare;
+    for (const auto& glyph : glyphs::randomGlyphs(99, 200)) {
+        glyphs::loadImage(glyph.image);
+        normaliseImage();
+        frameImage();
+        smoothGlyph();
+        const int h = g.ImageHeight;
+        const int w = g.ImageWidth;
+        // The first row and the last column copied outward into the frame.
+        for (int c = 1; c <= w; ++c) g.WorkRaster[0][c] = g.WorkRaster[1][c];
+        for (int r = 1; r <= h; ++r) g.WorkRaster[r][w + 1] = g.WorkRaster[r][w];
+        compare.expectSameAsReference(glyph.name + " with ink in the frame");
+        if (HasFailure()) return;
+    }
+}
+
 // Glyphs read one after another into the same state, as the dialog does
 // (nothing is reset between recognitions): nothing a run leaves behind, in
 // the state or in the fast thinning's own scratch, may change the next.
