@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,21 +150,65 @@ TEST(ThinningDifferential, SampleBitmaps) {
     EXPECT_GE(samples, 6);
 }
 
+// The string literal starting at text[at] (a '"') when it holds nothing but
+// '#' and '.', with `at` moved past it; otherwise nullopt.
+std::optional<std::string> artLiteral(const std::string& text, size_t& at) {
+    const size_t close = text.find('"', at + 1);
+    if (close == std::string::npos) return std::nullopt;
+    std::string row = text.substr(at + 1, close - at - 1);
+    if (row.empty() || row.find_first_not_of("#.") != std::string::npos) return std::nullopt;
+    at = close + 1;
+    return row;
+}
+
+// A line holding nothing but art literals and punctuation: its rows, and
+// whether a closing brace ends the list on it.
+std::optional<std::pair<fixtures::Art, bool>> artLine(const std::string& line) {
+    fixtures::Art rows;
+    bool closes = false;
+    for (size_t at = 0; at < line.size();) {
+        const char ch = line[at];
+        if (ch == '"') {
+            auto row = artLiteral(line, at);
+            if (!row) return std::nullopt;
+            rows.push_back(*row);
+        } else if (std::string(" \t,{}();").find(ch) != std::string::npos) {
+            closes = closes || ch == '}';
+            ++at;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (rows.empty()) return std::nullopt;
+    return std::make_pair(rows, closes);
+}
+
+// Every list of two or more art literals in braces within one line of code.
+std::vector<fixtures::Art> inlineArt(const std::string& line) {
+    std::vector<fixtures::Art> out;
+    for (size_t open = line.find('{'); open != std::string::npos; open = line.find('{', open + 1)) {
+        fixtures::Art rows;
+        size_t at = open + 1;
+        for (;;) {
+            at = line.find_first_not_of(" \t", at);
+            if (at == std::string::npos || line[at] != '"') break;
+            auto row = artLiteral(line, at);
+            if (!row) break;
+            rows.push_back(*row);
+            at = line.find_first_not_of(" \t", at);
+            if (at != std::string::npos && line[at] == ',') ++at;
+        }
+        if (at != std::string::npos && at < line.size() && line[at] == '}' && rows.size() >= 2) out.push_back(rows);
+    }
+    return out;
+}
+
 // The ASCII-art glyphs written out in the other tests' sources: the lists of
 // '#'/'.' strings, whether they span several lines (a line holding nothing
 // but such strings and punctuation goes on the current list, a closing brace
 // ends it) or sit inside one line of code, as in {"..", "#.", ".."}.
 std::vector<std::pair<std::string, fixtures::Art>> artOfTheTests() {
     std::vector<std::pair<std::string, fixtures::Art>> out;
-    const std::regex literal(R"re("([#.]+)")re");
-    const std::regex punctuation(R"re([\s,{}();]*)re");
-    const std::regex inlineList(R"re(\{\s*"[#.]+"(\s*,\s*"[#.]+")+\s*,?\s*\})re");
-    auto literals = [&](const std::string& text) {
-        fixtures::Art rows;
-        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
-            rows.push_back((*it)[1]);
-        return rows;
-    };
     std::vector<fs::path> sources;
     for (const auto& entry : fs::directory_iterator(SourceRoot / "tests"))
         if (entry.path().extension() == ".cpp") sources.push_back(entry.path());
@@ -174,24 +218,20 @@ std::vector<std::pair<std::string, fixtures::Art>> artOfTheTests() {
         std::string line;
         fixtures::Art block;
         int lineNumber = 0;
+        auto name = [&]() { return source.filename().string() + ":" + std::to_string(lineNumber); };
         auto close = [&]() {
-            if (block.size() >= 2) out.push_back({source.filename().string() + ":" + std::to_string(lineNumber), block});
+            if (block.size() >= 2) out.push_back({name(), block});
             block.clear();
         };
         while (std::getline(in, line)) {
             ++lineNumber;
-            const fixtures::Art rows = literals(line);
-            const std::string rest = std::regex_replace(line, literal, "");
-            if (!rows.empty() && std::regex_match(rest, punctuation)) {
-                block.insert(block.end(), rows.begin(), rows.end());
-                if (rest.find('}') != std::string::npos) close();
+            if (const auto rows = artLine(line)) {
+                block.insert(block.end(), rows->first.begin(), rows->first.end());
+                if (rows->second) close();
                 continue;
             }
             close();
-            for (std::sregex_iterator it(line.begin(), line.end(), inlineList), end; it != end; ++it) {
-                const fixtures::Art list = literals(it->str());
-                out.push_back({source.filename().string() + ":" + std::to_string(lineNumber), list});
-            }
+            for (const fixtures::Art& rows : inlineArt(line)) out.push_back({name(), rows});
         }
         close();
     }
