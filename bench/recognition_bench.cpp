@@ -3,7 +3,8 @@
 //
 // At start-up it renders a few letters from DejaVu Sans into a temporary
 // directory (or, without FreeType or the font, draws a ring as a stand-in for
-// an o). Every benchmark runs several repetitions and reports the median
+// an o), and draws the dense 88 x 88 squares that thinning finds hardest
+// (solid, checkerboard, noise). Every benchmark runs several repetitions and reports the median
 // among its aggregates; pass --benchmark_repetitions=N to change the count.
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,33 @@ BilevelImage syntheticRing() {
     return image;
 }
 
+// The worst inputs for thinning: 88 x 88 squares of solid ink, a
+// checkerboard and even noise, which need the most passes.
+struct DenseSquare {
+    std::string name;
+    BilevelImage image;
+};
+
+std::vector<DenseSquare> denseSquares() {
+    constexpr int side = 88;
+    auto square = [](auto inked) {
+        BilevelImage image;
+        image.width = side;
+        image.height = side;
+        image.ink.assign(static_cast<size_t>(side * side), 0);
+        for (int r = 0; r < side; ++r)
+            for (int c = 0; c < side; ++c) image.ink[static_cast<size_t>(r * side + c)] = inked(r, c) ? 1 : 0;
+        return image;
+    };
+    std::mt19937 rng(88);
+    std::bernoulli_distribution half(0.5);
+    return {{"dense_solid88", square([](int, int) { return true; })},
+            {"dense_checker88", square([](int r, int c) { return (r + c) % 2 == 0; })},
+            {"dense_noise88", square([&](int, int) { return half(rng); })}};
+}
+
+bool isDense(const Glyph& glyph) { return glyph.name.rfind("dense_", 0) == 0; }
+
 bool prepareGlyphs() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quillmark-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return false;
@@ -87,6 +116,7 @@ bool prepareGlyphs() {
         std::fprintf(stderr, "quillmark-bench: no font to render from; timing a drawn ring instead\n");
         add("ring64", syntheticRing());
     }
+    for (const DenseSquare& square : denseSquares()) add(square.name, square.image);
     return !glyphs.empty();
 }
 
@@ -198,6 +228,13 @@ void registerBenchmarks() {
             ->UseManualTime()
             ->MinTime(0.1)
             ->Unit(benchmark::kMicrosecond);
+    // Thinning the dense squares, their slowest stage.
+    for (const Glyph& glyph : glyphs)
+        if (isDense(glyph))
+            benchmark::RegisterBenchmark(("stage/thin/" + glyph.name).c_str(), timeStage, glyph, Thin)
+                ->UseManualTime()
+                ->MinTime(0.1)
+                ->Unit(benchmark::kMicrosecond);
     // The chain from a loaded glyph to the measures: normalise, frame,
     // smooth, thin, measure.
     benchmark::RegisterBenchmark(("chain/loaded_to_measures/" + main.name).c_str(), timeStages, main,

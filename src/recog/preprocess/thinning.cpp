@@ -1,6 +1,7 @@
 // Thinning the filled glyph to a one-pixel, 8-connected skeleton by contour
 // peeling, tidying it, pruning short side branches and measuring its box.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "recog/preprocess/preprocess.h"
@@ -14,26 +15,63 @@ constexpr int DirRow[8] = {0, -1, -1, -1, 0, 1, 1, 1};
 // Where the clockwise search for the next contour pixel begins after a move.
 constexpr int ResumeDirection[8] = {1, 3, 3, 5, 5, 7, 7, 1};
 
-// The contour points of one pass (row * 1024 + column), in trace order; also
+// The contour points of one pass (row << 16 | column), in trace order; also
 // scratch for the pre-clean. Its capacity is the glyph's pixel count.
 constexpr int ContourCapacity = Raster::Size * Raster::Size;
-thread_local int32_t ContourList[ContourCapacity];
+thread_local uint32_t ContourList[ContourCapacity];
 
-int32_t packPoint(int row, int col) { return row * 1024 + col; }
-int rowOf(int32_t point) { return point / 1024; }
-int colOf(int32_t point) { return point % 1024; }
+uint32_t packPoint(int row, int col) { return static_cast<uint32_t>(row) << 16 | static_cast<uint32_t>(col); }
+int rowOf(uint32_t point) { return static_cast<int>(point >> 16); }
+int colOf(uint32_t point) { return static_cast<int>(point & 0xffff); }
+
+// Bit sets over rows and columns 0..Size+1, 64 positions a word. SetPlane
+// holds, by rows, which pixels of rows 0..H+1, columns 0..W+1 are set (one
+// spare word a row, always 0, for the east neighbour of the last word).
+// StartCheck holds, by columns, the pixels the next search for contour
+// starts has to look at.
+constexpr int BitLines = Raster::Size + 2;
+constexpr int BitWords = (Raster::Size + 2 + 63) / 64;
+thread_local uint64_t SetPlane[BitLines][BitWords + 1];
+thread_local uint64_t StartCheck[BitLines][BitWords];
+
+void markStart(int r, int c) { StartCheck[c][r >> 6] |= uint64_t{1} << (r & 63); }
+
+// The bits of word i of a line that stand for positions 1..last.
+uint64_t insideMask(int i, int last) {
+    uint64_t mask = i == 0 ? ~uint64_t{1} : ~uint64_t{0};
+    const int lastBit = last - 64 * i;  // the bit of position `last`
+    if (lastBit < 63) mask &= (uint64_t{2} << lastBit) - 1;
+    return mask;
+}
+
+// The set pixels of word i of row r with exactly one set edge neighbour.
+uint64_t oneSetEdgeNeighbour(int r, int i) {
+    const uint64_t* up = SetPlane[r - 1];
+    const uint64_t* mid = SetPlane[r];
+    const uint64_t* down = SetPlane[r + 1];
+    const uint64_t west = mid[i] << 1 | (i > 0 ? mid[i - 1] >> 63 : 0);
+    const uint64_t east = mid[i] >> 1 | mid[i + 1] << 63;
+    return mid[i] & ((up[i] ^ down[i]) ^ (west ^ east)) & ~((up[i] & down[i]) | (west & east));
+}
+
+// The high bit of every byte of x that is not zero.
+uint64_t nonZeroBytes(uint64_t x) {
+    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+    return (((x & low7) + low7) | x) & ~low7;
+}
+
+// The high bit of every byte of x that is exactly 1 (ink).
+uint64_t oneBytes(uint64_t x) { return ~nonZeroBytes(x ^ 0x0101010101010101) & 0x8080808080808080; }
+
+// Eight pixels of a row, the first in the lowest byte.
+uint64_t loadEight(const uint8_t* pixels) {
+    uint64_t x;
+    std::memcpy(&x, pixels, sizeof x);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    return x;
+}
 
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
-
-void countInk() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
-    int ink = 0;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c) ink += isSet(r, c);
-    // An empty glyph gives 0/0, a NaN, on purpose: there is no density to speak of.
-    g.InkDensity = static_cast<float>(static_cast<double>(ink) / (static_cast<double>(w) * static_cast<double>(h)));
-}
 
 // The whole raster is copied. Outside the area that either raster may have
 // written (the current glyph's and the last copy's) both hold only
@@ -52,74 +90,176 @@ void copyToSaved() {
     g.SavedCols = glyphCols;
 }
 
-// Lone pixels go, then every one-pixel protrusion, all found before any goes.
-void preClean() {
+// Counts the ink, then lone pixels go, then every one-pixel protrusion, all
+// found before any goes. One scan does all three: a lone pixel touches no
+// set pixel, so taking it out early changes no other pixel's neighbours.
+// Eight pixels at a time, only those with fewer than two ink edge
+// neighbours can be either.
+void countInkAndPreClean() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
     Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c)
-            if (raster[r][c] != 0 && neighbourCode(r, c) == 0) raster[r][c] = 0;
+    int ink = 0;
     int count = 0;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c)
-            if (raster[r][c] != 0 && inkNeighbourCount(r, c) == 1) ContourList[count++] = packPoint(r, c);
+    for (int r = 1; r <= h; ++r) {
+        const uint8_t* up = raster[r - 1];
+        uint8_t* mid = raster[r];
+        const uint8_t* down = raster[r + 1];
+        for (int c0 = 1; c0 <= w; c0 += 8) {
+            uint64_t set = nonZeroBytes(loadEight(mid + c0));
+            if (set == 0) continue;
+            if (w - c0 < 7) set &= (uint64_t{1} << (8 * (w - c0 + 1))) - 1;  // columns past w
+            ink += std::popcount(set);
+            const uint64_t north = oneBytes(loadEight(up + c0));
+            const uint64_t south = oneBytes(loadEight(down + c0));
+            const uint64_t west = oneBytes(loadEight(mid + c0 - 1));
+            const uint64_t east = oneBytes(loadEight(mid + c0 + 1));
+            const uint64_t twoOrMore = ((north | south) & (west | east)) | (north & south) | (west & east);
+            for (uint64_t few = set & ~twoOrMore; few != 0; few &= few - 1) {
+                const int c = c0 + (std::countr_zero(few) >> 3);
+                if (neighbourCode(r, c) == 0)
+                    mid[c] = 0;
+                else if (inkNeighbourCount(r, c) == 1)
+                    ContourList[count++] = packPoint(r, c);
+            }
+        }
+    }
     for (int i = 0; i < count; ++i) raster[rowOf(ContourList[i])][colOf(ContourList[i])] = 0;
+    // An empty glyph gives 0/0, a NaN, on purpose: there is no density to speak of.
+    g.InkDensity = static_cast<float>(static_cast<double>(ink) / (static_cast<double>(w) * static_cast<double>(h)));
 }
 
 // Two pixels joined only by a diagonal, both in thick surroundings: the one
-// with fewer ink neighbours goes.
+// with fewer ink neighbours goes. Both tests need the pixel below P to be
+// background, so only set pixels over background are looked at, found eight
+// at a time. No deletion makes a later pixel of the row one of them: the
+// pixel below the next one goes only when the next one is background.
 void removeDiagonalPinches() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
     Raster& raster = g.WorkRaster;
-    for (int r = 2; r <= h - 1; ++r)
-        for (int c = 2; c <= w - 1; ++c) {
-            if (raster[r][c] == 0) continue;
-            if (raster[r + 1][c + 1] != 0 && raster[r][c + 1] == 0 && raster[r + 1][c] == 0) {
-                const int a = inkNeighbourCount(r, c);
-                const int b = inkNeighbourCount(r + 1, c + 1);
-                if (a <= 3 || b <= 3) continue;
-                if (a > b)
-                    raster[r + 1][c + 1] = 0;
-                else
-                    raster[r][c] = 0;
-            }
-            if (raster[r][c] != 0 && raster[r + 1][c - 1] != 0 && raster[r][c - 1] == 0 && raster[r + 1][c] == 0) {
-                const int a = inkNeighbourCount(r, c);
-                const int b = inkNeighbourCount(r + 1, c - 1);
-                if (a >= 4 && b >= 4) {
+    for (int r = 2; r <= h - 1; ++r) {
+        const uint8_t* mid = raster[r];
+        const uint8_t* down = raster[r + 1];
+        for (int c0 = 2; c0 <= w - 1; c0 += 8) {
+            uint64_t within = ~uint64_t{0};
+            if (w - 1 - c0 < 7) within = (uint64_t{1} << (8 * (w - c0))) - 1;  // columns past w - 1
+            uint64_t candidates = nonZeroBytes(loadEight(mid + c0)) & ~nonZeroBytes(loadEight(down + c0)) & within;
+            while (candidates != 0) {
+                const int byte = std::countr_zero(candidates) >> 3;
+                candidates &= candidates - 1;
+                const int c = c0 + byte;
+                if (raster[r][c] == 0) continue;
+                if (raster[r + 1][c + 1] != 0 && raster[r][c + 1] == 0 && raster[r + 1][c] == 0) {
+                    const int a = inkNeighbourCount(r, c);
+                    const int b = inkNeighbourCount(r + 1, c + 1);
+                    if (a <= 3 || b <= 3) continue;
                     if (a > b)
-                        raster[r + 1][c - 1] = 0;
+                        raster[r + 1][c + 1] = 0;
                     else
                         raster[r][c] = 0;
                 }
+                if (raster[r][c] != 0 && raster[r + 1][c - 1] != 0 && raster[r][c - 1] == 0 && raster[r + 1][c] == 0) {
+                    const int a = inkNeighbourCount(r, c);
+                    const int b = inkNeighbourCount(r + 1, c - 1);
+                    if (a >= 4 && b >= 4) {
+                        if (a > b)
+                            raster[r + 1][c - 1] = 0;
+                        else
+                            raster[r][c] = 0;
+                    }
+                }
             }
+        }
+    }
+}
+
+// Takes a pixel out. Its untraced ink edge neighbours now lie on a contour:
+// the next search for contour starts looks at them.
+void erase(int r, int c, int h, int w) {
+    Raster& raster = g.WorkRaster;
+    raster[r][c] = 0;
+    if (r >= 1 && r <= h && c >= 1 && c <= w) {
+        SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+        StartCheck[c][(r - 1) >> 6] |= uint64_t{raster[r - 1][c] == 1} << ((r - 1) & 63);
+        StartCheck[c][(r + 1) >> 6] |= uint64_t{raster[r + 1][c] == 1} << ((r + 1) & 63);
+        StartCheck[c - 1][r >> 6] |= uint64_t{raster[r][c - 1] == 1} << (r & 63);
+        StartCheck[c + 1][r >> 6] |= uint64_t{raster[r][c + 1] == 1} << (r & 63);
+        return;
+    }
+    // A set pixel in the frame or beyond (only ever drawn there by hand):
+    // the searches look only inside the glyph area.
+    if (r >= 0 && r <= h + 1 && c >= 0 && c <= w + 1) SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+    for (int k = 0; k < 8; k += 2) {  // E, N, W, S
+        const int nr = r + DirRow[k];
+        const int nc = c + DirCol[k];
+        if (nr >= 1 && nr <= h && nc >= 1 && nc <= w && raster[nr][nc] == 1) markStart(nr, nc);
+    }
+}
+
+// Builds SetPlane from the raster, eight pixels at a time, and marks for the
+// first search of contour starts every set pixel with a background edge
+// neighbour (later ones get one only when that neighbour goes).
+void prepareMarks(int h, int w) {
+    const Raster& raster = g.WorkRaster;
+    const int planeWords = ((w + 1) >> 6) + 2;
+    for (int r = 0; r <= h + 1; ++r) {
+        uint64_t* plane = SetPlane[r];
+        std::memset(plane, 0, static_cast<size_t>(planeWords) * sizeof(uint64_t));
+        const uint8_t* pixels = raster[r];
+        for (int c0 = 0; c0 <= w + 1; c0 += 8) {
+            uint64_t set = nonZeroBytes(loadEight(pixels + c0));
+            if (set == 0) continue;
+            if (w + 1 - c0 < 7) set &= (uint64_t{1} << (8 * (w + 2 - c0))) - 1;  // columns past w + 1
+            // Gather the high bit of byte k into bit k.
+            const uint64_t eight = ((set >> 7) * 0x0102040810204080) >> 56;
+            plane[c0 >> 6] |= eight << (c0 & 63);
+        }
+    }
+    const size_t columnBytes = static_cast<size_t>((h >> 6) + 1) * sizeof(uint64_t);
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
+    const int lastWord = w >> 6;
+    for (int r = 1; r <= h; ++r)
+        for (int i = 0; i <= lastWord; ++i) {
+            const uint64_t* up = SetPlane[r - 1];
+            const uint64_t* mid = SetPlane[r];
+            const uint64_t* down = SetPlane[r + 1];
+            const uint64_t west = mid[i] << 1 | (i > 0 ? mid[i - 1] >> 63 : 0);
+            const uint64_t east = mid[i] >> 1 | mid[i + 1] << 63;
+            for (uint64_t edge = mid[i] & ~(up[i] & down[i] & west & east) & insideMask(i, w); edge != 0;
+                 edge &= edge - 1)
+                markStart(r, i * 64 + std::countr_zero(edge));
         }
 }
 
-// Single-pixel bumps on a straight edge. Returns true when one went.
-bool removeBumps() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
-    Raster& raster = g.WorkRaster;
+// Single-pixel bumps on a straight edge, in row order. Every bump has
+// exactly one set edge neighbour, so only such pixels are looked at, found
+// 64 at a time; when one goes, the rest of its word is found again, as the
+// pixels after it see it gone. Returns true when one went.
+bool removeBumps(int h, int w) {
+    const int lastWord = w >> 6;
     bool removed = false;
     for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c) {
-            if (raster[r][c] == 0) continue;
-            const uint8_t k = neighbourCode(r, c);
-            bool bump = false;
-            switch (k) {
-            case 14: case 56: case 131: case 224: bump = true; break;
-            case 192: case 96: bump = r > 2 && isSet(r - 2, c); break;
-            case 48: case 24: bump = c < w - 1 && isSet(r, c + 2); break;
-            case 12: case 6: bump = r < h - 1 && isSet(r + 2, c); break;
-            case 3: case 129: bump = c > 2 && isSet(r, c - 2); break;
-            default: break;
-            }
-            if (bump) {
-                raster[r][c] = 0;
-                removed = true;
+        for (int i = 0; i <= lastWord; ++i) {
+            const uint64_t inside = insideMask(i, w);
+            for (uint64_t candidates = oneSetEdgeNeighbour(r, i) & inside; candidates != 0;) {
+                const int b = std::countr_zero(candidates);
+                candidates &= candidates - 1;
+                const int c = i * 64 + b;
+                bool bump = false;
+                switch (neighbourCode(r, c)) {
+                case 14: case 56: case 131: case 224: bump = true; break;
+                case 192: case 96: bump = r > 2 && isSet(r - 2, c); break;
+                case 48: case 24: bump = c < w - 1 && isSet(r, c + 2); break;
+                case 12: case 6: bump = r < h - 1 && isSet(r + 2, c); break;
+                case 3: case 129: bump = c > 2 && isSet(r, c - 2); break;
+                default: break;
+                }
+                if (bump) {
+                    erase(r, c, h, w);
+                    removed = true;
+                    candidates = oneSetEdgeNeighbour(r, i) & inside & ~uint64_t{1} << b;
+                }
             }
         }
     return removed;
@@ -127,38 +267,47 @@ bool removeBumps() {
 
 // Traces every contour that still has an untraced pixel on it; returns the
 // number of points in ContourList.
-int collectContours() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
+int collectContours(int h, int w) {
     const int capacity = h * w < ContourCapacity ? h * w : ContourCapacity;
     Raster& raster = g.WorkRaster;
+    const int lastWord = h >> 6;
     int count = 0;
     // A start pixel is the first, by columns, that is untraced ink with a
-    // background edge neighbour. Tracing changes no pixel that the search has
-    // passed, so the search goes on from where it found the last start.
-    for (int c = 1; c <= w; ++c)
-        for (int r = 1; r <= h; ++r) {
-            if (raster[r][c] != 1) continue;
-            int startCode;
-            if (raster[r - 1][c] == 0)
-                startCode = 0;
-            else if (raster[r][c + 1] == 0)
-                startCode = 5;
-            else if (raster[r + 1][c] == 0)
-                startCode = 3;
-            else if (raster[r][c - 1] == 0)
-                startCode = 1;
-            else
-                continue;
-            traceContour(r, c, startCode);
-            for (int i = 0; i < g.WalkCount && count < capacity; ++i)
-                ContourList[count++] = packPoint(g.PathRow[i], g.PathCol[i]);
+    // background edge neighbour. Untraced ink gets such a neighbour only when
+    // the neighbour goes, so the candidates are the marked pixels, taken in
+    // the same column order. Tracing deletes nothing, so the marks stay
+    // complete while the search runs.
+    for (int c = 1; c <= w; ++c) {
+        uint64_t* bits = StartCheck[c];
+        for (int i = 0; i <= lastWord; ++i) {
+            uint64_t word = bits[i] & insideMask(i, h);
+            bits[i] = 0;
+            for (; word != 0; word &= word - 1) {
+                const int r = i * 64 + std::countr_zero(word);
+                if (raster[r][c] != 1) continue;
+                int startCode;
+                if (raster[r - 1][c] == 0)
+                    startCode = 0;
+                else if (raster[r][c + 1] == 0)
+                    startCode = 5;
+                else if (raster[r + 1][c] == 0)
+                    startCode = 3;
+                else if (raster[r][c - 1] == 0)
+                    startCode = 1;
+                else
+                    continue;
+                traceContour(r, c, startCode);
+                const int points = std::min(g.WalkCount, capacity - count);
+                for (int k = 0; k < points; ++k) ContourList[count + k] = packPoint(g.PathRow[k], g.PathCol[k]);
+                count += points;
+            }
         }
+    }
     return count;
 }
 
 // Deletes the peelable contour pixels in trace order. Returns true when one went.
-bool peelContours(int count) {
+bool peelContours(int count, int h, int w) {
     Raster& raster = g.WorkRaster;
     bool deleted = false;
     for (int i = 0; i < count; ++i) {
@@ -180,54 +329,121 @@ bool peelContours(int count) {
             }
             if (keep) continue;
         }
-        raster[r][c] = 0;
+        erase(r, c, h, w);
         deleted = true;
     }
     return deleted;
 }
 
 void thinningPasses() {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    prepareMarks(h, w);
     for (;;) {
-        const bool bumps = removeBumps();
-        const int count = collectContours();
-        const bool peeled = peelContours(count);
+        const bool bumps = removeBumps(h, w);
+        const int count = collectContours(h, w);
+        const bool peeled = peelContours(count, h, w);
         if (!bumps && !peeled) break;
     }
 }
 
-void settleValues() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
-    Raster& raster = g.WorkRaster;
-    for (int r = 0; r <= h + 1; ++r)
-        for (int c = 0; c <= w + 1; ++c)
-            if (raster[r][c] > 1) raster[r][c] = 1;
-}
+// After the passes the skeleton is sparse: the steps below visit only its
+// pixels, listed in row order in ContourList (the passes no longer need it).
+// Tidying and pruning only ever take pixels out, so the list stays complete;
+// each step checks a pixel is still set.
 
-void removeCorners() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
+// Every pixel of rows 0..H+1, columns 0..W+1 greater than 1 becomes 1; the
+// set pixels of the glyph area are listed. Returns their number.
+int settleValues(int h, int w) {
     Raster& raster = g.WorkRaster;
-    for (int c = 1; c <= w; ++c)
-        for (int r = 1; r <= h; ++r) {
-            if (raster[r][c] != 1) continue;
-            const uint8_t k = neighbourCode(r, c);
-            if (k == 5 || k == 20 || k == 65 || k == 80) raster[r][c] = 0;
-        }
-}
-
-void removeTails() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
-    Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r)
-        for (int c = 1; c <= w; ++c) {
-            if (raster[r][c] == 0) continue;
-            switch (neighbourCode(r, c)) {
-            case 3: case 6: case 12: case 24: case 48: case 96: case 129: case 192: raster[r][c] = 0; break;
-            default: break;
+    int count = 0;
+    for (int r = 0; r <= h + 1; ++r) {
+        uint8_t* row = raster[r];
+        const bool inside = r >= 1 && r <= h;
+        for (int c0 = 0; c0 <= w + 1; c0 += 8) {
+            if (loadEight(row + c0) == 0) continue;
+            const int last = std::min(c0 + 7, w + 1);
+            for (int c = c0; c <= last; ++c) {
+                if (row[c] == 0) continue;
+                row[c] = 1;
+                if (inside && c >= 1 && c <= w) ContourList[count++] = packPoint(r, c);
             }
         }
+    }
+    return count;
+}
+
+// Corners by columns, then rows: the listed pixels are sorted into a
+// column-ordered bit set first (StartCheck, empty after the passes).
+void removeCorners(int count, int h, int w) {
+    Raster& raster = g.WorkRaster;
+    const int lastWord = h >> 6;
+    for (int c = 1; c <= w; ++c) std::memset(StartCheck[c], 0, static_cast<size_t>(lastWord + 1) * sizeof(uint64_t));
+    for (int i = 0; i < count; ++i) markStart(rowOf(ContourList[i]), colOf(ContourList[i]));
+    for (int c = 1; c <= w; ++c) {
+        uint64_t* bits = StartCheck[c];
+        for (int i = 0; i <= lastWord; ++i) {
+            uint64_t word = bits[i];
+            bits[i] = 0;
+            for (; word != 0; word &= word - 1) {
+                const int r = i * 64 + std::countr_zero(word);
+                if (raster[r][c] != 1) continue;
+                const uint8_t k = neighbourCode(r, c);
+                if (k == 5 || k == 20 || k == 65 || k == 80) raster[r][c] = 0;
+            }
+        }
+    }
+}
+
+void removeTails(int count) {
+    Raster& raster = g.WorkRaster;
+    for (int i = 0; i < count; ++i) {
+        const int r = rowOf(ContourList[i]);
+        const int c = colOf(ContourList[i]);
+        if (raster[r][c] == 0) continue;
+        switch (neighbourCode(r, c)) {
+        case 3: case 6: case 12: case 24: case 48: case 96: case 129: case 192: raster[r][c] = 0; break;
+        default: break;
+        }
+    }
+}
+
+// End and isolated points are ink pixels with at most one ink neighbour. Such
+// pixels are kept by rows in SetPlane (free after the passes); pruning only
+// takes pixels out, which only lowers their neighbours' counts, so a pixel
+// joins when a neighbour goes and leaves when it goes itself.
+void setFewNeighbours(int r, int c) { SetPlane[r][c >> 6] |= uint64_t{1} << (c & 63); }
+
+void markFewNeighbours(int count, int h, int w) {
+    const Raster& raster = g.WorkRaster;
+    for (int r = 1; r <= h; ++r) std::memset(SetPlane[r], 0, static_cast<size_t>((w >> 6) + 1) * sizeof(uint64_t));
+    for (int i = 0; i < count; ++i) {
+        const int r = rowOf(ContourList[i]);
+        const int c = colOf(ContourList[i]);
+        if (raster[r][c] == 1 && inkNeighbourCount(r, c) <= 1) setFewNeighbours(r, c);
+    }
+}
+
+// collectEndAndIsolatedPoints over the marked pixels: the same lists, in the
+// same order, and the same stop when one is full.
+int32_t collectEnds(int h, int w) {
+    g.EndCount = 0;
+    g.IsolatedCount = 0;
+    const int lastWord = w >> 6;
+    for (int r = 1; r <= h; ++r)
+        for (int i = 0; i <= lastWord; ++i)
+            for (uint64_t word = SetPlane[r][i]; word != 0; word &= word - 1) {
+                const int c = i * 64 + std::countr_zero(word);
+                const int n = inkNeighbourCount(r, c);
+                if (n == 1) {
+                    if (g.EndCount >= MaxEndPoints) return 1;
+                    g.EndPoints[g.EndCount++] = PointXY{c, r};
+                } else if (n == 0) {
+                    if (g.IsolatedCount >= MaxIsolatedPoints) return 1;
+                    g.IsolatedPoints[g.IsolatedCount++] = PointXY{c, r};
+                }
+            }
+    return 0;
 }
 
 // The simple-step test: with the previous position counted as background,
@@ -250,9 +466,33 @@ struct SpurPath {
     int cols[MaxSpurPixels + 2];
 };
 
+// A walk from one end point, with the positions its cursor took: the walk
+// reads nothing but their neighbourhoods, so while no pixel next to one of
+// them goes, a walk from the same end point finds the same again.
+struct Walk {
+    int32_t row, col;  // the end point
+    bool found;
+    bool reusable;
+    SpurPath path;
+    int32_t cursorRow, cursorCol, prevRow, prevCol;  // where the walk left the cursor
+    int centers;
+    int16_t centerRows[MaxSpurPixels + 8];
+    int16_t centerCols[MaxSpurPixels + 8];
+};
+
 // Walks from an end point towards the rest of the skeleton. Returns true with
 // the branch in `path` when it reaches a junction within `limit` pixels.
-bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
+bool walkSpur(const PointXY& end, int limit, SpurPath& path, Walk& walk) {
+    walk.centers = 0;
+    auto visit = [&walk]() {
+        if (walk.centers == MaxSpurPixels + 8) {
+            walk.reusable = false;
+            return;
+        }
+        walk.centerRows[walk.centers] = static_cast<int16_t>(g.CursorRow);
+        walk.centerCols[walk.centers] = static_cast<int16_t>(g.CursorCol);
+        ++walk.centers;
+    };
     path.count = 0;
     auto add = [&path, limit]() {
         path.rows[path.count] = g.CursorRow;
@@ -264,11 +504,13 @@ bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
     g.CursorCol = end.x;
     g.PrevRow = -1;
     g.PrevCol = -1;
+    visit();
     if (!add()) return false;
     for (;;) {
         const int fromRow = g.CursorRow;
         const int fromCol = g.CursorCol;
         stepAlongSkeleton();
+        visit();
         g.PrevRow = fromRow;
         g.PrevCol = fromCol;
         const int v = inkNeighbourCount(g.CursorRow, g.CursorCol);
@@ -282,6 +524,7 @@ bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
             // (the previous position stays where it was for this step).
             if (!add()) return false;
             stepAlongSkeleton();
+            visit();
             const int next = inkNeighbourCount(g.CursorRow, g.CursorCol);
             if (next >= 3 && next <= 4 && simpleStep()) {
                 if (!add()) return false;
@@ -292,67 +535,155 @@ bool walkSpur(const PointXY& end, int limit, SpurPath& path) {
     }
 }
 
+// Takes the branch's pixels out and updates the pixels with few neighbours.
+void removeSpur(const SpurPath& spur) {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    Raster& raster = g.WorkRaster;
+    auto inside = [h, w](int r, int c) { return r >= 1 && r <= h && c >= 1 && c <= w; };
+    for (int i = 0; i < spur.count; ++i) {
+        const int r = spur.rows[i];
+        const int c = spur.cols[i];
+        raster[r][c] = 0;
+        if (inside(r, c)) SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+    }
+    for (int i = 0; i < spur.count; ++i)
+        for (int k = 0; k < 8; ++k) {
+            const int r = spur.rows[i] + DirRow[k];
+            const int c = spur.cols[i] + DirCol[k];
+            if (inside(r, c) && raster[r][c] == 1 && inkNeighbourCount(r, c) <= 1) setFewNeighbours(r, c);
+        }
+}
+
+// Marks (in StartCheck, free while pruning) or unmarks the pixels next to
+// the branch's pixels. Returns false when a pixel lies outside the glyph area.
+bool markNearSpur(const SpurPath& spur, bool mark) {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    bool inside = true;
+    for (int i = 0; i < spur.count; ++i) {
+        const int r = spur.rows[i];
+        const int c = spur.cols[i];
+        if (r < 1 || r > h || c < 1 || c > w) {
+            inside = false;
+            continue;
+        }
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                uint64_t& word = StartCheck[c + dc][(r + dr) >> 6];
+                const uint64_t bit = uint64_t{1} << ((r + dr) & 63);
+                word = mark ? word | bit : word & ~bit;
+            }
+    }
+    return inside;
+}
+
+// Can the walk be taken again as it is: did nothing next to its positions go?
+bool stillHolds(const Walk& walk) {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    if (!walk.reusable) return false;
+    for (int i = 0; i < walk.centers; ++i) {
+        const int r = walk.centerRows[i];
+        const int c = walk.centerCols[i];
+        if (r < 1 || r > h || c < 1 || c > w) return false;
+        if (StartCheck[c][r >> 6] >> (r & 63) & 1) return false;
+    }
+    return true;
+}
+
 void pruneSpurs() {
     int limit = (g.ImageMaxSide + 10) / 20;
     if (limit < 3) limit = 3;
     g.SpurCount = 0;
-    SpurPath best;
-    SpurPath path;
+    // The walks, and which of them belong to the last round and to this one,
+    // in end point order (rows, then columns, as the end points are listed).
+    // A round keeps at most MaxEndPoints of them, so a new walk always finds
+    // a slot that neither round uses.
+    constexpr int Slots = 2 * MaxEndPoints;
+    Walk walks[Slots];
+    int order[2][MaxEndPoints];
+    int* last = order[0];
+    int* current = order[1];
+    int lastCount = 0;
+    bool spurInside = true;
+    SpurPath removed;
     for (;;) {
-        best.count = 0;
+        const Walk* best = nullptr;
+        bool used[Slots] = {};
+        for (int i = 0; i < lastCount; ++i) used[last[i]] = true;
+        int free = 0;
+        int from = 0;  // the first of the last round's walks not yet passed
         for (int i = 0; i < g.EndCount; ++i) {
-            if (!walkSpur(g.EndPoints[i], limit, path)) continue;
-            if (best.count == 0 || path.count < best.count) best = path;
+            const PointXY& end = g.EndPoints[i];
+            while (from < lastCount && (walks[last[from]].row < end.y ||
+                                        (walks[last[from]].row == end.y && walks[last[from]].col < end.x)))
+                ++from;
+            if (spurInside && from < lastCount && walks[last[from]].row == end.y && walks[last[from]].col == end.x &&
+                stillHolds(walks[last[from]])) {
+                current[i] = last[from];
+            } else {
+                while (used[free]) ++free;
+                used[free] = true;
+                current[i] = free;
+                Walk& walk = walks[free];
+                walk.row = end.y;
+                walk.col = end.x;
+                walk.reusable = true;
+                walk.found = walkSpur(end, limit, walk.path, walk);
+                walk.cursorRow = g.CursorRow;
+                walk.cursorCol = g.CursorCol;
+                walk.prevRow = g.PrevRow;
+                walk.prevCol = g.PrevCol;
+            }
+            const Walk& walk = walks[current[i]];
+            if (!walk.found) continue;
+            if (best == nullptr || walk.path.count < best->path.count) best = &walk;
         }
-        if (best.count == 0) return;
+        if (g.EndCount > 0) {
+            // The cursor as the last walk left it.
+            const Walk& final = walks[current[g.EndCount - 1]];
+            g.CursorRow = final.cursorRow;
+            g.CursorCol = final.cursorCol;
+            g.PrevRow = final.prevRow;
+            g.PrevCol = final.prevCol;
+        }
+        if (g.SpurCount > 0) markNearSpur(removed, false);  // the last round's marks
+        if (best == nullptr) return;
         if (g.SpurCount >= MaxSpurs) return;  // the list is full: stop pruning
-        for (int i = 0; i < best.count; ++i) g.WorkRaster[best.rows[i]][best.cols[i]] = 0;
+        removed = best->path;
+        removeSpur(removed);
+        spurInside = markNearSpur(removed, true);
         SpurRecord& spur = g.Spurs[g.SpurCount++];
-        spur.endRow = static_cast<int16_t>(best.rows[0]);
-        spur.endCol = static_cast<int16_t>(best.cols[0]);
-        spur.baseRow = static_cast<int16_t>(best.rows[best.count - 1]);
-        spur.baseCol = static_cast<int16_t>(best.cols[best.count - 1]);
-        collectEndAndIsolatedPoints();
+        spur.endRow = static_cast<int16_t>(removed.rows[0]);
+        spur.endCol = static_cast<int16_t>(removed.cols[0]);
+        spur.baseRow = static_cast<int16_t>(removed.rows[removed.count - 1]);
+        spur.baseCol = static_cast<int16_t>(removed.cols[removed.count - 1]);
+        lastCount = g.EndCount;  // the walks of this round, for the next
+        std::swap(last, current);
+        collectEnds(g.ImageHeight, g.ImageWidth);
     }
 }
 
-void measureBox() {
+// The box of the set pixels, from the list.
+void measureBox(int count) {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
-    auto rowHasInk = [w](int r) {
-        for (int c = 1; c <= w; ++c)
-            if (isSet(r, c)) return true;
-        return false;
-    };
-    auto columnHasInk = [h](int c) {
-        for (int r = 1; r <= h; ++r)
-            if (isSet(r, c)) return true;
-        return false;
-    };
-    g.BoxTop = h + 1;
-    for (int r = 1; r <= h; ++r)
-        if (rowHasInk(r)) {
-            g.BoxTop = r;
-            break;
-        }
-    g.BoxBottom = 1;
-    for (int r = h; r >= 2; --r)
-        if (rowHasInk(r)) {
-            g.BoxBottom = r;
-            break;
-        }
-    g.BoxLeft = w + 1;
-    for (int c = 1; c <= w; ++c)
-        if (columnHasInk(c)) {
-            g.BoxLeft = c;
-            break;
-        }
-    g.BoxRight = 1;
-    for (int c = w; c >= 2; --c)
-        if (columnHasInk(c)) {
-            g.BoxRight = c;
-            break;
-        }
+    const Raster& raster = g.WorkRaster;
+    int top = h + 1, bottom = 1, left = w + 1, right = 1;
+    for (int i = 0; i < count; ++i) {
+        const int r = rowOf(ContourList[i]);
+        const int c = colOf(ContourList[i]);
+        if (raster[r][c] == 0) continue;
+        top = std::min(top, r);
+        bottom = std::max(bottom, r);
+        left = std::min(left, c);
+        right = std::max(right, c);
+    }
+    g.BoxTop = top;
+    g.BoxBottom = bottom;
+    g.BoxLeft = left;
+    g.BoxRight = right;
     g.BoxHeight = g.BoxBottom - g.BoxTop + 1;
     g.BoxWidth = g.BoxRight - g.BoxLeft + 1;
 }
@@ -360,49 +691,68 @@ void measureBox() {
 }  // namespace
 
 int32_t traceContour(int32_t row, int32_t col, int32_t startCode) {
-    Raster& raster = g.WorkRaster;
-    raster[row][col] = 2;
-    g.PathRow[0] = row;
-    g.PathCol[0] = col;
-    g.WalkCount = 1;
+    // The neighbour in each direction as a step through the raster's cells.
+    static constexpr int Step[8] = {
+        DirRow[0] * Raster::Stride + DirCol[0], DirRow[1] * Raster::Stride + DirCol[1],
+        DirRow[2] * Raster::Stride + DirCol[2], DirRow[3] * Raster::Stride + DirCol[3],
+        DirRow[4] * Raster::Stride + DirCol[4], DirRow[5] * Raster::Stride + DirCol[5],
+        DirRow[6] * Raster::Stride + DirCol[6], DirRow[7] * Raster::Stride + DirCol[7]};
+    uint8_t* const start = &g.WorkRaster[row][col];
+    int32_t* const pathRow = g.PathRow;
+    int32_t* const pathCol = g.PathCol;
+    *start = 2;
+    pathRow[0] = row;
+    pathCol[0] = col;
+    int count = 1;
     int d = ResumeDirection[startCode];
     int r = row;
     int c = col;
+    uint8_t* pixel = start;
     bool backAtStart = false;
-    auto append = [](int pr, int pc) {
-        g.PathRow[g.WalkCount] = pr;
-        g.PathCol[g.WalkCount] = pc;
-        ++g.WalkCount;
-        return g.WalkCount < MaxPathPoints;
-    };
     for (;;) {
         int turns = 0;
-        while (raster[r + DirRow[d]][c + DirCol[d]] == 0) {
-            d = (d + 7) % 8;
-            if (++turns == 8) return 0;  // an isolated pixel
+        while (pixel[Step[d]] == 0) {
+            d = (d + 7) & 7;
+            if (++turns == 8) {  // an isolated pixel
+                g.WalkCount = count;
+                return 0;
+            }
         }
         const int nr = r + DirRow[d];
         const int nc = c + DirCol[d];
+        uint8_t* const next = pixel + Step[d];
         if (backAtStart) {
             backAtStart = false;
-            if (nr == g.PathRow[1] && nc == g.PathCol[1]) {
-                --g.WalkCount;  // closed: drop the repeated start
+            if (nr == pathRow[1] && nc == pathCol[1]) {
+                g.WalkCount = count - 1;  // closed: drop the repeated start
                 return 0;
             }
-        } else if (nr == row && nc == col) {
+        } else if (next == start) {
             r = nr;
             c = nc;
-            if (!append(r, c)) return 1;
+            pixel = next;
+            pathRow[count] = r;
+            pathCol[count] = c;
+            if (++count >= MaxPathPoints) {
+                g.WalkCount = count;
+                return 1;
+            }
             d = ResumeDirection[d];
             backAtStart = true;
             continue;
         }
         r = nr;
         c = nc;
+        pixel = next;
         // The count only tells "traced once" from "more than once"; it stops
         // at 255 rather than wrap round to 0, which would read as deleted.
-        if (raster[r][c] < 255) ++raster[r][c];
-        if (!append(r, c)) return 1;
+        if (*pixel < 255) ++*pixel;
+        pathRow[count] = r;
+        pathCol[count] = c;
+        if (++count >= MaxPathPoints) {
+            g.WalkCount = count;
+            return 1;
+        }
         d = ResumeDirection[d];
     }
 }
@@ -410,16 +760,16 @@ int32_t traceContour(int32_t row, int32_t col, int32_t startCode) {
 void thinAndExtract() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
-    countInk();
     copyToSaved();
     g.ImageMaxSide = h > w ? h : w;
-    preClean();
+    countInkAndPreClean();
     removeDiagonalPinches();
     thinningPasses();
-    settleValues();
-    removeCorners();
-    removeTails();
-    collectEndAndIsolatedPoints();
+    const int skeleton = settleValues(h, w);
+    removeCorners(skeleton, h, w);
+    removeTails(skeleton);
+    markFewNeighbours(skeleton, h, w);
+    collectEnds(h, w);
     pruneSpurs();
-    measureBox();
+    measureBox(skeleton);
 }

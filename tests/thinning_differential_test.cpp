@@ -1,0 +1,296 @@
+// The fast thinning against the straightforward one it replaced: from the
+// same smoothed glyph both must leave the whole recognition state the same,
+// byte for byte (skeleton, the copy of the filled glyph, the last contour
+// trace, feature points, spurs, box, cursor), on random and extreme glyphs,
+// the sample bitmaps and the ASCII-art glyphs of the other tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "recog/input/bmp.h"
+#include "recog/preprocess/preprocess.h"
+#include "recog/state/state.h"
+#include "reference/thinning_reference.h"
+#include "support/fixtures.h"
+#include "support/random_glyphs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The source tree, found from this file's own path.
+const fs::path SourceRoot = fs::path(__FILE__).parent_path().parent_path();
+
+struct Field {
+    const char* name;
+    size_t offset;
+};
+
+#define QM_FIELD(f) Field{#f, offsetof(RecognitionState, f)}
+// Every field in declaration order, to name the first difference.
+const Field Fields[] = {
+    QM_FIELD(WorkRaster), QM_FIELD(SavedRaster), QM_FIELD(ImageHeight), QM_FIELD(ImageWidth),
+    QM_FIELD(EndPoints), QM_FIELD(EndCount), QM_FIELD(ForkPoints), QM_FIELD(ForkCount),
+    QM_FIELD(ForkArms), QM_FIELD(IsolatedPoints), QM_FIELD(IsolatedCount), QM_FIELD(SortedIndex),
+    QM_FIELD(Holes), QM_FIELD(HoleCount), QM_FIELD(HoleRuns), QM_FIELD(Spurs),
+    QM_FIELD(SpurCount), QM_FIELD(BoxTop), QM_FIELD(BoxBottom), QM_FIELD(BoxLeft),
+    QM_FIELD(BoxRight), QM_FIELD(BoxHeight), QM_FIELD(BoxWidth), QM_FIELD(ImageMaxSide),
+    QM_FIELD(InkDensity), QM_FIELD(AspectRatio), QM_FIELD(UnitHeight), QM_FIELD(UnitWidth),
+    QM_FIELD(Unit), QM_FIELD(RowInk), QM_FIELD(ColumnInk), QM_FIELD(RowRuns),
+    QM_FIELD(ColumnRuns), QM_FIELD(RowWideRuns), QM_FIELD(ColumnWideRuns), QM_FIELD(LeftMargin),
+    QM_FIELD(RightMargin), QM_FIELD(TopMargin), QM_FIELD(BottomMargin), QM_FIELD(SkeletonRowEnds),
+    QM_FIELD(SkeletonColumnEnds), QM_FIELD(JunctionsSettled), QM_FIELD(PathRow), QM_FIELD(PathCol),
+    QM_FIELD(TraceCount), QM_FIELD(WalkCount), QM_FIELD(TraceSide), QM_FIELD(TraceDistance),
+    QM_FIELD(ChordSlope), QM_FIELD(TraceLengthRatio), QM_FIELD(ChordDirection), QM_FIELD(ChordLength),
+    QM_FIELD(CrossingRow), QM_FIELD(CrossingCol), QM_FIELD(CrossingCount), QM_FIELD(ForkArmPoints),
+    QM_FIELD(ForkArmCount), QM_FIELD(CursorRow), QM_FIELD(CursorCol), QM_FIELD(PrevRow),
+    QM_FIELD(PrevCol), QM_FIELD(LetterSlots), QM_FIELD(VoteGated), QM_FIELD(candidateLetters),
+    QM_FIELD(candidateCount), QM_FIELD(DirtyRows), QM_FIELD(DirtyCols), QM_FIELD(ExtentRows),
+    QM_FIELD(ExtentCols), QM_FIELD(SavedRows), QM_FIELD(SavedCols),
+};
+#undef QM_FIELD
+
+// Where two states first differ, in words: the field, and for a raster the
+// row and column.
+std::string describeDifference(size_t offset) {
+    const Field* field = &Fields[0];
+    for (const Field& f : Fields)
+        if (f.offset <= offset) field = &f;
+    std::ostringstream out;
+    out << field->name;
+    const size_t inside = offset - field->offset;
+    if (field->offset == offsetof(RecognitionState, WorkRaster) ||
+        field->offset == offsetof(RecognitionState, SavedRaster)) {
+        const long row = static_cast<long>(inside / Raster::Stride) - Raster::Margin;
+        const long col = static_cast<long>(inside % Raster::Stride) - Raster::Margin;
+        out << "[" << row << "][" << col << "]";
+    } else {
+        out << " + " << inside << " bytes";
+    }
+    return out.str();
+}
+
+class ThinningComparison {
+public:
+    ThinningComparison()
+        : input_(std::make_unique<RecognitionState>()), expected_(std::make_unique<RecognitionState>()) {}
+
+    // Thin the glyph in the state with both implementations and compare.
+    void expectSameAsReference(const std::string& name) {
+        SCOPED_TRACE(name);
+        std::memcpy(static_cast<void*>(input_.get()), &g, sizeof(RecognitionState));
+        reference::thinAndExtract();
+        std::memcpy(static_cast<void*>(expected_.get()), &g, sizeof(RecognitionState));
+        std::memcpy(static_cast<void*>(&g), input_.get(), sizeof(RecognitionState));
+        thinAndExtract();
+        ++compared_;
+        const auto* fast = reinterpret_cast<const unsigned char*>(&g);
+        const auto* slow = reinterpret_cast<const unsigned char*>(expected_.get());
+        if (std::memcmp(fast, slow, sizeof(RecognitionState)) == 0) return;
+        size_t offset = 0;
+        while (fast[offset] == slow[offset]) ++offset;
+        ADD_FAILURE() << "the fast thinning leaves a different state, first at " << describeDifference(offset)
+                      << ": " << int(fast[offset]) << " instead of " << int(slow[offset]);
+    }
+
+    // The pipeline up to thinning: crop and halve, frame, fill.
+    void expectSameOnImage(const std::string& name, const BilevelImage& image) {
+        glyphs::loadImage(image);
+        normaliseImage();
+        frameImage();
+        smoothGlyph();
+        expectSameAsReference(name);
+    }
+
+    int compared() const { return compared_; }
+
+private:
+    std::unique_ptr<RecognitionState> input_;
+    std::unique_ptr<RecognitionState> expected_;
+    int compared_ = 0;
+};
+
+TEST(ThinningDifferential, RandomGlyphsOfEveryKind) {
+    ThinningComparison compare;
+    for (uint32_t seed : {1u, 16u, 20261213u})
+        for (const auto& glyph : glyphs::randomGlyphs(seed, 1000)) {
+            compare.expectSameOnImage(glyph.name, glyph.image);
+            if (HasFailure()) return;  // one difference says enough
+        }
+    EXPECT_EQ(compare.compared(), 3000);
+}
+
+TEST(ThinningDifferential, DenseSquaresLatticesAndTheWidestGlyphs) {
+    ThinningComparison compare;
+    for (const auto& glyph : glyphs::hardCases()) compare.expectSameOnImage(glyph.name, glyph.image);
+}
+
+TEST(ThinningDifferential, SampleBitmaps) {
+    ThinningComparison compare;
+    int samples = 0;
+    for (const auto& entry : fs::directory_iterator(SourceRoot / "samples")) {
+        if (entry.path().extension() != ".bmp") continue;
+        resetRecognitionState();
+        ASSERT_EQ(loadBmp(entry.path().c_str()), LoadOk) << entry.path();
+        normaliseImage();
+        frameImage();
+        smoothGlyph();
+        compare.expectSameAsReference(entry.path().filename().string());
+        ++samples;
+    }
+    EXPECT_GE(samples, 6);
+}
+
+// The string literal starting at text[at] (a '"') when it holds nothing but
+// '#' and '.', with `at` moved past it; otherwise nullopt.
+std::optional<std::string> artLiteral(const std::string& text, size_t& at) {
+    const size_t close = text.find('"', at + 1);
+    if (close == std::string::npos) return std::nullopt;
+    std::string row = text.substr(at + 1, close - at - 1);
+    if (row.empty() || row.find_first_not_of("#.") != std::string::npos) return std::nullopt;
+    at = close + 1;
+    return row;
+}
+
+// A line holding nothing but art literals and punctuation: its rows, and
+// whether a closing brace ends the list on it.
+std::optional<std::pair<fixtures::Art, bool>> artLine(const std::string& line) {
+    fixtures::Art rows;
+    bool closes = false;
+    for (size_t at = 0; at < line.size();) {
+        const char ch = line[at];
+        if (ch == '"') {
+            auto row = artLiteral(line, at);
+            if (!row) return std::nullopt;
+            rows.push_back(*row);
+        } else if (std::string(" \t,{}();").find(ch) != std::string::npos) {
+            closes = closes || ch == '}';
+            ++at;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (rows.empty()) return std::nullopt;
+    return std::make_pair(rows, closes);
+}
+
+// Every list of two or more art literals in braces within one line of code.
+std::vector<fixtures::Art> inlineArt(const std::string& line) {
+    std::vector<fixtures::Art> out;
+    for (size_t open = line.find('{'); open != std::string::npos; open = line.find('{', open + 1)) {
+        fixtures::Art rows;
+        size_t at = open + 1;
+        for (;;) {
+            at = line.find_first_not_of(" \t", at);
+            if (at == std::string::npos || line[at] != '"') break;
+            auto row = artLiteral(line, at);
+            if (!row) break;
+            rows.push_back(*row);
+            at = line.find_first_not_of(" \t", at);
+            if (at != std::string::npos && line[at] == ',') ++at;
+        }
+        if (at != std::string::npos && at < line.size() && line[at] == '}' && rows.size() >= 2) out.push_back(rows);
+    }
+    return out;
+}
+
+// The ASCII-art glyphs written out in the other tests' sources: the lists of
+// '#'/'.' strings, whether they span several lines (a line holding nothing
+// but such strings and punctuation goes on the current list, a closing brace
+// ends it) or sit inside one line of code, as in {"..", "#.", ".."}.
+std::vector<std::pair<std::string, fixtures::Art>> artOfTheTests() {
+    std::vector<std::pair<std::string, fixtures::Art>> out;
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(SourceRoot / "tests"))
+        if (entry.path().extension() == ".cpp") sources.push_back(entry.path());
+    std::sort(sources.begin(), sources.end());
+    for (const fs::path& source : sources) {
+        std::ifstream in(source);
+        std::string line;
+        fixtures::Art block;
+        int lineNumber = 0;
+        auto name = [&]() { return source.filename().string() + ":" + std::to_string(lineNumber); };
+        auto close = [&]() {
+            if (block.size() >= 2) out.push_back({name(), block});
+            block.clear();
+        };
+        while (std::getline(in, line)) {
+            ++lineNumber;
+            if (const auto rows = artLine(line)) {
+                block.insert(block.end(), rows->first.begin(), rows->first.end());
+                if (rows->second) close();
+                continue;
+            }
+            close();
+            for (const fixtures::Art& rows : inlineArt(line)) out.push_back({name(), rows});
+        }
+        close();
+    }
+    return out;
+}
+
+TEST(ThinningDifferential, AsciiArtOfTheOtherTests) {
+    ThinningComparison compare;
+    const auto art = artOfTheTests();
+    ASSERT_GE(art.size(), 150u);
+    for (const auto& [name, rows] : art) {
+        // As read from a file, through the whole pipeline ...
+        compare.expectSameOnImage(name, fixtures::imageFromArt(rows));
+        // ... and drawn straight into the framed raster, as many tests do.
+        fixtures::drawFramed(rows);
+        compare.expectSameAsReference(name + " drawn");
+    }
+}
+
+// Ink in the frame around the glyph area never comes out of the reader, but
+// a state drawn by hand may hold it: the contour traces then run through the
+// frame, and both thinnings must still agree.
+TEST(ThinningDifferential, InkInTheFrameAroundTheGlyph) {
+    ThinningComparison compare;
+    for (const auto& glyph : glyphs::randomGlyphs(99, 200)) {
+        glyphs::loadImage(glyph.image);
+        normaliseImage();
+        frameImage();
+        smoothGlyph();
+        const int h = g.ImageHeight;
+        const int w = g.ImageWidth;
+        // The first row and the last column copied outward into the frame.
+        for (int c = 1; c <= w; ++c) g.WorkRaster[0][c] = g.WorkRaster[1][c];
+        for (int r = 1; r <= h; ++r) g.WorkRaster[r][w + 1] = g.WorkRaster[r][w];
+        compare.expectSameAsReference(glyph.name + " with ink in the frame");
+        if (HasFailure()) return;
+    }
+}
+
+// Glyphs read one after another into the same state, as the dialog does
+// (nothing is reset between recognitions): nothing a run leaves behind, in
+// the state or in the fast thinning's own scratch, may change the next.
+TEST(ThinningDifferential, OneGlyphAfterAnotherInTheSameState) {
+    ThinningComparison compare;
+    fixtures::TempDir dir;
+    const auto hard = glyphs::hardCases();
+    const auto random = glyphs::randomGlyphs(7, 40);
+    resetRecognitionState();
+    for (size_t i = 0; i < random.size(); ++i) {
+        for (const auto* glyph : {&hard[i % hard.size()], &random[i]}) {
+            const std::string path = dir.file("glyph.bmp");
+            ASSERT_TRUE(writeBmp(path.c_str(), glyph->image));
+            ASSERT_EQ(loadBmp(path.c_str()), LoadOk);
+            normaliseImage();
+            frameImage();
+            smoothGlyph();
+            compare.expectSameAsReference(glyph->name + " after " + (i > 0 ? random[i - 1].name : "nothing"));
+        }
+    }
+}
+
+}  // namespace
