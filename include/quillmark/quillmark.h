@@ -35,7 +35,7 @@ struct Result {
     std::string candidates;  // the letters whose recogniser fired, in vote order, before any tie-break
 };
 
-// A file's contents: a 1-bit BMP.
+// A file's contents: a 1-bit BMP, PBM or PGM (told apart by content).
 Result recogniseFile(const char* path);
 // The same bytes held in memory.
 Result recogniseBitmap(const void* data, std::size_t size);

@@ -9,12 +9,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "recog/input/source.h"
 #include "recog/state/state.h"
 
 namespace {
 
 constexpr int FileHeaderSize = 14;
-constexpr int InfoHeaderSize = 40;
+constexpr int InfoHeaderSize = 40;  // and longer ones that begin like it
+constexpr int CoreHeaderSize = 12;  // OS/2 1.x: 16-bit sizes, 3-byte palette entries
 constexpr int MaxSide = Raster::Size;
 constexpr int MaxStride = (MaxSide + 31) / 32 * 4;  // 64 bytes for 512 pixels
 
@@ -33,7 +35,11 @@ void putUint16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
 
-int32_t fail(int32_t status, std::string* message, const char* text) {
+}  // namespace
+
+namespace input_detail {
+
+int32_t loadFailure(int32_t status, std::string* message, const char* text) {
     if (message) *message = text ? text : "";
     return status;
 }
@@ -43,21 +49,6 @@ int32_t damaged(std::string* message, const char* why) {
     return LoadDamaged;
 }
 
-}  // namespace
-
-namespace {
-
-// Where the pixel rows of a file come from: the bytes already read, or, for
-// a file larger than what was read at once, the open descriptor.
-struct ByteSource {
-    const uint8_t* data;  // the first `available` bytes of the file
-    size_t available;
-    long long fileSize;
-    int fd;  // -1 when `data` is the whole file
-};
-
-// Copy `length` bytes at `offset` of the file into `out`; false when they
-// cannot be had.
 bool readAt(const ByteSource& source, long long offset, size_t length, uint8_t* out) {
     if (offset < 0 || offset + static_cast<long long>(length) > source.fileSize) return false;
     if (offset + static_cast<long long>(length) <= static_cast<long long>(source.available)) {
@@ -68,23 +59,47 @@ bool readAt(const ByteSource& source, long long offset, size_t length, uint8_t* 
     size_t done = 0;
     while (done < length) {
         const ssize_t n = ::pread(source.fd, out + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
     return true;
 }
 
+}  // namespace input_detail
+
+namespace {
+
+using input_detail::ByteSource;
+using input_detail::damaged;
+using input_detail::readAt;
+
+int32_t fail(int32_t status, std::string* message, const char* text) {
+    return input_detail::loadFailure(status, message, text);
+}
+
+// Luminance of a palette entry (blue, green, red), times 1000.
+int luminance(const uint8_t* entry) { return 114 * entry[0] + 587 * entry[1] + 299 * entry[2]; }
+
 int32_t decodeBmp(const ByteSource& source, std::string* message) {
-    if (source.available < FileHeaderSize + InfoHeaderSize)
+    // Header problems come first: a file this reader cannot make sense of
+    // gets no message about its contents.
+    const long long fileSize = source.fileSize;
+    if (fileSize < FileHeaderSize + 4) return damaged(message, "the file is too short for its headers");
+    const uint32_t headerSize = readUint32(source.data + FileHeaderSize);
+    const bool core = headerSize == CoreHeaderSize;
+    if (!core && headerSize < InfoHeaderSize) return damaged(message, "unsupported info header");
+    const size_t fieldsRead = core ? CoreHeaderSize : InfoHeaderSize;
+    if (source.available < FileHeaderSize + fieldsRead || fileSize < FileHeaderSize + static_cast<long long>(headerSize))
         return damaged(message, "the file is too short for its headers");
     const uint8_t* fileHeader = source.data;
     const uint8_t* infoHeader = source.data + FileHeaderSize;
-    const long long fileSize = source.fileSize;
 
     const uint32_t pixelOffset = readUint32(fileHeader + 10);
-    const int32_t width = readInt32(infoHeader + 4);
-    const int32_t rawHeight = readInt32(infoHeader + 8);
-    const uint16_t bitsPerPixel = readUint16(infoHeader + 14);
+    const int32_t width = core ? readUint16(infoHeader + 4) : readInt32(infoHeader + 4);
+    const int32_t rawHeight = core ? readUint16(infoHeader + 6) : readInt32(infoHeader + 8);
+    const uint16_t bitsPerPixel = readUint16(infoHeader + (core ? 10 : 14));
+    const uint32_t compression = core ? 0 : readUint32(infoHeader + 16);
 
     // The user-facing checks, in their fixed order.
     if (bitsPerPixel != 1) return fail(LoadNotBlackWhite, message, "Bmp Must Be Black/White!");
@@ -95,9 +110,7 @@ int32_t decodeBmp(const ByteSource& source, std::string* message) {
     if (width > MaxSide) return fail(LoadTooLarge, message, "ImgWidth  Over!");
 
     // Checks for files this reader cannot read safely.
-    if (fileHeader[0] != 'B' || fileHeader[1] != 'M') return damaged(message, "no \"BM\" signature");
-    if (readUint32(infoHeader) < InfoHeaderSize) return damaged(message, "unsupported info header");
-    if (readUint32(infoHeader + 16) != 0) return damaged(message, "compressed pixel data");
+    if (compression != 0) return damaged(message, "compressed pixel data");
     if (width <= 0) return damaged(message, width == 0 ? "the width is zero" : "the width is negative");
     if (height == 0) return damaged(message, "the height is zero");
     const int stride = ((width + 7) / 8 + 3) / 4 * 4;
@@ -105,12 +118,24 @@ int32_t decodeBmp(const ByteSource& source, std::string* message) {
         return damaged(message, "the pixel data offset lies outside the file");
     // Pixels that start inside the file or info header would be the header
     // bytes read again as ink.
-    if (pixelOffset < FileHeaderSize + static_cast<unsigned long long>(readUint32(infoHeader)))
-        return damaged(message, "the pixel data offset lies inside the headers");
+    const long long paletteStart = FileHeaderSize + static_cast<long long>(headerSize);
+    if (pixelOffset < paletteStart) return damaged(message, "the pixel data offset lies inside the headers");
     if (static_cast<long long>(pixelOffset) + static_cast<long long>(stride) * height > fileSize)
         return damaged(message, "the pixel data is truncated");
 
-    // The colour table is not read: a 0 bit is ink whatever it says.
+    // Polarity: ink is the darker of the two palette colours, so a file that
+    // lists white first (as ImageMagick's -monochrome writes it) reads the
+    // same as one that lists black first. When the palette is missing or
+    // shorter than two entries (the pixel data starts before their end), or
+    // both colours are equally dark, a 0 bit is ink.
+    const int entrySize = core ? 3 : 4;
+    uint8_t palette[8];
+    uint8_t invert = 0;  // XORed into every byte: afterwards a 0 bit is ink
+    if (pixelOffset >= paletteStart + 2 * entrySize &&
+        readAt(source, paletteStart, static_cast<size_t>(2 * entrySize), palette) &&
+        luminance(palette + entrySize) < luminance(palette))
+        invert = 0xFF;
+
     // Read every row before touching the raster, so a failed read leaves it as it was.
     static thread_local uint8_t pixelBytes[MaxSide * MaxStride];
     if (!readAt(source, pixelOffset, static_cast<size_t>(stride) * static_cast<size_t>(height), pixelBytes))
@@ -121,7 +146,7 @@ int32_t decodeBmp(const ByteSource& source, std::string* message) {
         uint8_t* target = g.WorkRaster[row];
         const uint8_t* bytes = pixelBytes + i * stride;
         for (int j = 0; j < stride; ++j) {
-            const uint8_t byte = bytes[j];
+            const uint8_t byte = bytes[j] ^ invert;
             for (int k = 0; k < 8; ++k) target[8 * j + k] = (byte & (0x80 >> k)) ? 0 : 1;
         }
     }
@@ -132,6 +157,16 @@ int32_t decodeBmp(const ByteSource& source, std::string* message) {
     g.ImageHeight = static_cast<int32_t>(height);
     g.ImageWidth = width;
     return LoadOk;
+}
+
+// The format is told by the first bytes, never by the file's name: "BM" a
+// BMP, 'P' and a digit a netpbm file (PBM and PGM are read).
+int32_t decodeImage(const ByteSource& source, std::string* message) {
+    const uint8_t* data = source.data;
+    if (source.available >= 2 && data[0] == 'B' && data[1] == 'M') return decodeBmp(source, message);
+    if (source.available >= 1 && data[0] == 'P') return input_detail::decodeNetpbm(source, message);
+    if (source.fileSize == 0) return damaged(message, "the file is empty");
+    return damaged(message, "not a BMP file");
 }
 
 // What one read takes of a file: every 1-bit bitmap up to 512 x 512 with its
@@ -146,7 +181,7 @@ int32_t loadBmpBytes(const uint8_t* data, size_t size, std::string* message) {
     if (data == nullptr) size = 0;
     static const uint8_t none[1] = {0};
     const ByteSource source{data ? data : none, size, static_cast<long long>(size), -1};
-    return decodeBmp(source, message);
+    return decodeImage(source, message);
 }
 
 int32_t loadPixels(const uint8_t* pixels, int width, int height, ptrdiff_t stride, std::string* message) {
@@ -201,7 +236,7 @@ int32_t loadBmp(const char* path, std::string* message) {
     }
     const ByteSource source{head, got, got < wanted ? static_cast<long long>(got) : static_cast<long long>(info.st_size),
                             fd};
-    const int32_t status = decodeBmp(source, message);
+    const int32_t status = decodeImage(source, message);
     ::close(fd);
     return status;
 }

@@ -1,4 +1,5 @@
-// Reading 1-bit bitmaps into WorkRaster, cropping, halving and framing.
+// Reading images (a 1-bit BMP, PBM or PGM) into WorkRaster, cropping,
+// halving and framing.
 #pragma once
 
 #include <cstddef>
@@ -14,12 +15,16 @@ enum LoadStatus : int32_t {
     LoadDamaged = 4,
 };
 
-// Read a bitmap file into WorkRaster. Returns a LoadStatus. When the status
-// has a message for the user, it is copied into `message` (else it is cleared).
+// Read an image file into WorkRaster: a 1-bit BMP, PBM or PGM (P1, P4, P2,
+// P5), told apart by its first bytes, never by its name. In a BMP ink is the
+// darker palette colour (a 0 bit without a usable palette); a PGM is
+// thresholded at half its maximum value. Returns a LoadStatus. When the
+// status has a message for the user, it is copied into `message` (else it is
+// cleared).
 // A file that cannot be opened, or is not a regular file, gives
 // LoadCannotOpen with no message and errno saying why.
 int32_t loadBmp(const char* path, std::string* message = nullptr);
-// The same from a whole file's bytes in memory.
+// The same from a whole file's bytes in memory (a 1-bit BMP, PBM or PGM).
 int32_t loadBmpBytes(const uint8_t* data, size_t size, std::string* message = nullptr);
 // The same from a pixel buffer: `height` rows of `width` bytes, row 0 on top,
 // a nonzero byte is ink; row r starts at pixels + r * stride.
