@@ -29,7 +29,8 @@ struct Paths {
 // state as it is now; expects the same state and the same diagnostics.
 template <typename Reference, typename Fast>
 void expectSameAsReference(const std::string& name, const char* step, Reference reference, Fast fast) {
-    snapshot::State before, expected, actual;
+    // Kept from call to call: a fresh 600 kB buffer costs page faults each time.
+    static snapshot::State before, expected, actual;
     before.take();
     diagnostics.clear();
     setDiagnosticWriter(captureDiagnostic);
@@ -101,7 +102,7 @@ TEST(MeasuresDifferential, SkeletonHolesMatchTheLabelling) {
         cleanJunctions();
         setDiagnosticWriter(nullptr);
         for (int keepSmall = 0; keepSmall <= 1; ++keepSmall) {
-            snapshot::State before, expected, actual;
+            static snapshot::State before, expected, actual;
             before.take();
             reference::labelHoles(keepSmall);
             clearMarks(6);
