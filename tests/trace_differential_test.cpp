@@ -146,9 +146,15 @@ TEST(TraceDifferential, ScatteredMarksAreFoundInRingOrder) {
     struct Case {
         const char* name;
         double density;  // share of the background that holds a mark
+        int firstCol;    // marks only from this column on
     };
     const std::vector<Case> cases = {
-        {"a few marks", 0.002}, {"some marks", 0.01}, {"many marks", 0.05}, {"more marks than the list holds", 0.3}};
+        {"a few marks", 0.002, 1},
+        {"some marks", 0.01, 1},
+        {"many marks", 0.05, 1},
+        {"more marks than the list holds", 0.3, 1},
+        {"more marks than the list holds, far from the stem", 0.3, 100},
+    };
     std::mt19937 rng(1616);
     for (const Case& test : cases)
         for (int round = 0; round < 4; ++round) {
@@ -168,7 +174,8 @@ TEST(TraceDifferential, ScatteredMarksAreFoundInRingOrder) {
             std::uniform_int_distribution<int> mark(3, 5);
             for (int r = 1; r <= size; ++r)
                 for (int c = 1; c <= size; ++c)
-                    if (g.WorkRaster[r][c] == 0 && marked(rng)) g.WorkRaster[r][c] = static_cast<uint8_t>(mark(rng));
+                    if (c >= test.firstCol && g.WorkRaster[r][c] == 0 && marked(rng))
+                        g.WorkRaster[r][c] = static_cast<uint8_t>(mark(rng));
             const std::string name = std::string(test.name) + ", round " + std::to_string(round);
             // Down and up, and from points on the stem towards either tip.
             expectSameWithEitherTrace(name + ": top to bottom", [] { return traceStroke(20, 140, 140, 140); });

@@ -123,7 +123,7 @@ uint8_t sideCode(uint8_t mark, Edge edge) {
 
 // The rings searched one position at a time before the marks of the box
 // are gathered: most trace points lie this close to their chord.
-constexpr int NearRings = 3;
+constexpr int NearRings = 5;
 
 // The chord marks (values above 2) inside the skeleton box, gathered the
 // first time a trace point finds none on the near rings. The raster does not
@@ -171,8 +171,8 @@ void gatherMarks(MarkList& marks) {
 
 // Search the square rings of radius from..to around (row, col), each ring in
 // the order upper, right, lower, left edge position by position, for the
-// first mark inside the skeleton box.
-bool searchRings(int row, int col, int from, int to, uint8_t& side, uint8_t& distance) {
+// first mark inside the skeleton box. Returns its ring, 0 when none.
+int searchRings(int row, int col, int from, int to, uint8_t& side, uint8_t& distance) {
     auto probe = [&](int r, int c, Edge edge, int k) {
         if (!insideBox(r, c)) return false;
         const uint8_t value = g.WorkRaster[r][c];
@@ -183,13 +183,13 @@ bool searchRings(int row, int col, int from, int to, uint8_t& side, uint8_t& dis
     };
     for (int k = from; k <= to; ++k) {
         for (int t = 1; t <= 2 * k; ++t) {
-            if (probe(row - k, col - k + t, Edge::Upper, k)) return true;
-            if (probe(row - k + t, col + k, Edge::Right, k)) return true;
-            if (probe(row + k, col + k - t, Edge::Lower, k)) return true;
-            if (probe(row + k - t, col - k, Edge::Left, k)) return true;
+            if (probe(row - k, col - k + t, Edge::Upper, k)) return k;
+            if (probe(row - k + t, col + k, Edge::Right, k)) return k;
+            if (probe(row + k, col + k - t, Edge::Lower, k)) return k;
+            if (probe(row + k - t, col - k, Edge::Left, k)) return k;
         }
     }
-    return false;
+    return 0;
 }
 
 // The nearest chord mark inside the skeleton box around (row, col): the
@@ -197,23 +197,26 @@ bool searchRings(int row, int col, int from, int to, uint8_t& side, uint8_t& dis
 // searched from its upper edge round to its left edge, so the mark found
 // lies on the smallest ring that holds one and, on that ring, comes first
 // in that order. A point that finds nothing gets side 3, distance 0.
+// Returns the ring of the mark found, 0 for none.
 //
-// The near rings are searched directly. Past them the gathered marks are
-// compared instead, by ring and place on the ring: the same mark, without
-// visiting every position of every ring in between.
-void nearestMark(int row, int col, MarkList& marks, uint8_t& side, uint8_t& distance) {
+// The caller may know that no ring below `fromRing` holds a mark. The near
+// rings are searched directly. Past them the gathered marks are compared
+// instead, by ring and place on the ring: the same mark, without visiting
+// every position of every ring in between.
+int nearestMark(int row, int col, int fromRing, MarkList& marks, uint8_t& side, uint8_t& distance) {
     side = 3;
     distance = 0;
     // Every position of the box lies within this many rings.
     const int reach = std::max({std::abs(row - g.BoxTop), std::abs(row - g.BoxBottom),
                                 std::abs(col - g.BoxLeft), std::abs(col - g.BoxRight)});
-    if (searchRings(row, col, 1, std::min(reach, NearRings), side, distance)) return;
-    if (reach <= NearRings) return;
-    if (!marks.gathered) gatherMarks(marks);
-    if (marks.overflow) {
-        searchRings(row, col, NearRings + 1, reach, side, distance);
-        return;
+    fromRing = std::max(fromRing, 1);
+    const int nearLast = std::min(reach, NearRings);
+    if (fromRing <= nearLast) {
+        const int ring = searchRings(row, col, fromRing, nearLast, side, distance);
+        if (ring != 0 || reach <= NearRings) return ring;
     }
+    if (!marks.gathered) gatherMarks(marks);
+    if (marks.overflow) return searchRings(row, col, std::max(fromRing, NearRings + 1), reach, side, distance);
     int bestRing = std::numeric_limits<int>::max(), bestPlace = 0, best = -1;
     Edge bestEdge = Edge::Upper;
     for (int i = 0; i < marks.count; ++i) {
@@ -244,9 +247,10 @@ void nearestMark(int row, int col, MarkList& marks, uint8_t& side, uint8_t& dist
         bestEdge = edge;
         best = i;
     }
-    if (best < 0) return;
+    if (best < 0) return 0;
     side = sideCode(marks.value[best], bestEdge);
     distance = static_cast<uint8_t>(std::min(bestRing, 255));
+    return bestRing;
 }
 
 // Crossings take the side of the point before them; then a single point
@@ -385,6 +389,10 @@ int32_t traceStrokeBody(int32_t row1, int32_t col1, int32_t row2, int32_t col2) 
     g.PrevRow = -1;
     g.PrevCol = -1;
     MarkList marks;
+    // The ring of the last point's nearest mark, 0 when unknown. A step moves
+    // one pixel at most, so the next point's nearest mark lies at most one
+    // ring nearer: the rings inside that need no search.
+    int lastRing = 0;
     for (;;) {
         const int oldRow = g.CursorRow, oldCol = g.CursorCol;
         if (!stepAlongSkeleton()) return 1;
@@ -393,7 +401,10 @@ int32_t traceStrokeBody(int32_t row1, int32_t col1, int32_t row2, int32_t col2) 
         const int row = g.CursorRow, col = g.CursorCol;
         const bool atTarget = row == row2 && col == col2;
         uint8_t side = 3, distance = 0;
-        if (!atTarget && !strokes_detail::isRecordedCrossing(row, col)) nearestMark(row, col, marks, side, distance);
+        if (!atTarget && !strokes_detail::isRecordedCrossing(row, col))
+            lastRing = nearestMark(row, col, lastRing - 1, marks, side, distance);
+        else
+            lastRing = 0;
         if (g.TraceCount == MaxPathPoints) return 1;  // longer than the path arrays
         g.PathRow[g.TraceCount] = row;
         g.PathCol[g.TraceCount] = col;
