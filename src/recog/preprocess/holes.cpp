@@ -1,8 +1,5 @@
 // Labelling the enclosed background regions (holes) of the skeleton and
 // ordering them by area.
-#include <bit>
-#include <cstring>
-
 #include "recog/preprocess/preprocess.h"
 #include "recog/preprocess/preprocess_internal.h"
 #include "recog/state/state.h"
@@ -119,27 +116,6 @@ void recordHole(int index, uint8_t label, int area, int top, int bottom, int lef
         runs[4 + 2 * i] = r;
         while (raster[r + 1][cols[i]] == label) ++r;
         runs[4 + 2 * i + 1] = r;
-    }
-}
-
-// The first column from `col` on (up to w) whose pixel is set, or w + 1.
-// Reads up to seven pixels past w, which the raster's margin allows.
-int nextSetPixel(const uint8_t* line, int col, int w) {
-    if constexpr (std::endian::native == std::endian::little) {
-        while (col <= w) {
-            uint64_t word;
-            std::memcpy(&word, line + col, sizeof word);
-            if (word == 0) {
-                col += 8;
-                continue;
-            }
-            col += std::countr_zero(word) / 8;
-            return col <= w ? col : w + 1;
-        }
-        return w + 1;
-    } else {
-        while (col <= w && line[col] == 0) ++col;
-        return col;
     }
 }
 

@@ -1,8 +1,6 @@
 // Units, junction clean-up, profiles of the filled glyph, and the final
 // feature lists and holes of the skeleton.
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "recog/preprocess/preprocess.h"
 #include "recog/preprocess/preprocess_internal.h"
@@ -117,27 +115,6 @@ void clearProfilesPastTheGlyph(int h, int w) {
     std::fill_n(g.ColumnWideRuns + w, colsLeft, 0);
     std::fill_n(g.TopMargin + w, colsLeft, 0);
     std::fill_n(g.BottomMargin + w, colsLeft, 0);
-}
-
-// The first set pixel from `col` on (up to `last`), or last + 1. Reads up to
-// seven pixels past `last`, which the raster's margin allows.
-int nextSetPixel(const uint8_t* line, int col, int last) {
-    if constexpr (std::endian::native == std::endian::little) {
-        while (col <= last) {
-            uint64_t word;
-            std::memcpy(&word, line + col, sizeof word);
-            if (word == 0) {
-                col += 8;
-                continue;
-            }
-            col += std::countr_zero(word) / 8;
-            return col <= last ? col : last + 1;
-        }
-        return last + 1;
-    } else {
-        while (col <= last && line[col] == 0) ++col;
-        return col;
-    }
 }
 
 // Profiles of the filled glyph, row by row: every measure of a row at once,
