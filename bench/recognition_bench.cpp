@@ -103,7 +103,7 @@ bool prepareGlyphs() {
             char letter;
             int size;
         };
-        for (const Wanted w : {Wanted{'a', 64}, Wanted{'o', 64}, Wanted{'a', 40}, Wanted{'a', 96}}) {
+        for (const Wanted w : {Wanted{'a', 64}, Wanted{'o', 64}, Wanted{'a', 40}, Wanted{'a', 96}, Wanted{'C', 96}}) {
             BilevelImage image;
             if (face.render(static_cast<char32_t>(w.letter), w.size, image, error))
                 add(std::string(1, w.letter) + std::to_string(w.size), image);
@@ -242,6 +242,17 @@ void registerBenchmarks() {
         ->UseManualTime()
         ->MinTime(0.1)
         ->Unit(benchmark::kMicrosecond);
+    // The measures and the vote of the other glyphs too: a 96 px C has long
+    // traces far from their chords, the slowest part of its vote.
+    for (const Glyph& glyph : glyphs) {
+        if (&glyph == &main) continue;
+        for (const auto& s : {stages[3], stages[4]})
+            benchmark::RegisterBenchmark((std::string("stage/") + s.name + "/" + glyph.name).c_str(), timeStage,
+                                         glyph, s.stage)
+                ->UseManualTime()
+                ->MinTime(0.1)
+                ->Unit(benchmark::kMicrosecond);
+    }
 }
 
 bool hasFlag(int argc, char** argv, const char* prefix) {

@@ -1,6 +1,7 @@
 // Labelling the enclosed background regions (holes) of the skeleton and
 // ordering them by area.
 #include "recog/preprocess/preprocess.h"
+#include "recog/preprocess/preprocess_internal.h"
 #include "recog/state/state.h"
 
 namespace {
@@ -8,10 +9,38 @@ namespace {
 constexpr uint8_t Outside = 5;
 constexpr uint8_t FirstLabel = 6;
 
-// Fill queue: every glyph pixel enters it at most once per fill.
-thread_local int32_t FillQueue[Raster::Size * Raster::Size];
+// A run of background pixels in one row of the skeleton, and the summary of
+// the region that the run heads (kept for the first run of every region).
+struct BackgroundRun {
+    int32_t parent;  // an earlier run of the same region, or the run itself
+    int16_t row, first, last;
+};
+struct RegionSummary {
+    int32_t area;
+    int16_t bottom, bottomFirst, bottomLast;  // the lowest row and its leftmost run
+    int16_t left, leftRow;                    // the leftmost column and its top row
+    int16_t right, rightRow;                  // the rightmost column and its top row
+    bool touchesEdge;                         // reaches row 1, row H, column 1 or column W
+};
 
-int32_t packPoint(int row, int col) { return row * 1024 + col; }
+constexpr int MaxRuns = static_cast<int>(Raster::Size * Raster::Size * sizeof(int32_t) /
+                                         (sizeof(BackgroundRun) + sizeof(RegionSummary)));
+
+// Scratch memory of the hole search: the fill queue of labelHoles (every
+// glyph pixel enters it at most once per fill) or the runs of the skeleton's
+// background for the measure stage, never both at once.
+union HoleScratch {
+    int32_t fillQueue[Raster::Size * Raster::Size];
+    struct {
+        BackgroundRun run[MaxRuns];
+        RegionSummary region[MaxRuns];
+    } runs;
+};
+thread_local HoleScratch Scratch;
+
+int32_t packPoint(int row, int col) { return row << 10 | col; }
+int packedRow(int32_t point) { return point >> 10; }
+int packedCol(int32_t point) { return point & 1023; }
 
 // Spread `value` 4-connectedly from the queued pixels through background (0)
 // inside rows 1..H, columns 1..W. The queue holds `count` seeds that already
@@ -22,8 +51,8 @@ int floodFill(int count, uint8_t value) {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
     for (int head = 0; head < count; ++head) {
-        const int row = FillQueue[head] / 1024;
-        const int col = FillQueue[head] % 1024;
+        const int row = packedRow(Scratch.fillQueue[head]);
+        const int col = packedCol(Scratch.fillQueue[head]);
         for (int i = 0; i < 4; ++i) {
             const int r = row + RowStep[i];
             const int c = col + ColStep[i];
@@ -31,7 +60,7 @@ int floodFill(int count, uint8_t value) {
             uint8_t& pixel = g.WorkRaster[r][c];
             if (pixel != 0) continue;
             pixel = value;
-            FillQueue[count++] = packPoint(r, c);
+            Scratch.fillQueue[count++] = packPoint(r, c);
         }
     }
     return count;
@@ -54,7 +83,7 @@ void markOutside() {
     int count = 0;
     for (int r = 1; r <= h; ++r)
         for (int c = 1; c <= w; ++c)
-            if (raster[r][c] == Outside) FillQueue[count++] = packPoint(r, c);
+            if (raster[r][c] == Outside) Scratch.fillQueue[count++] = packPoint(r, c);
     floodFill(count, Outside);
 }
 
@@ -90,6 +119,31 @@ void recordHole(int index, uint8_t label, int area, int top, int bottom, int lef
     }
 }
 
+int findRegion(BackgroundRun* runs, int i) {
+    while (runs[i].parent != i) {
+        runs[i].parent = runs[runs[i].parent].parent;
+        i = runs[i].parent;
+    }
+    return i;
+}
+
+// One region from two: the earlier run stays the head, so the head of a
+// region is always its first run in scan order.
+void joinRegions(BackgroundRun* runs, int a, int b) {
+    a = findRegion(runs, a);
+    b = findRegion(runs, b);
+    if (a < b)
+        runs[b].parent = a;
+    else if (b < a)
+        runs[a].parent = b;
+}
+
+// The last row of a column's background run that starts at `row`.
+int runEndDown(int row, int col) {
+    while (g.WorkRaster[row + 1][col] == 0) ++row;
+    return row;
+}
+
 }  // namespace
 
 int32_t labelHoles(int32_t keepSmall) {
@@ -113,13 +167,13 @@ int32_t labelHoles(int32_t keepSmall) {
             if (raster[r][c] != 0) continue;
             const uint8_t label = static_cast<uint8_t>(g.HoleCount + FirstLabel);
             raster[r][c] = label;
-            FillQueue[0] = packPoint(r, c);
+            Scratch.fillQueue[0] = packPoint(r, c);
             const int area = floodFill(1, label);
             if (area > 2 || keepSmall != 0) {
                 int top = r, bottom = r, left = c, right = c;
                 for (int i = 1; i < area; ++i) {
-                    const int pr = FillQueue[i] / 1024;
-                    const int pc = FillQueue[i] % 1024;
+                    const int pr = packedRow(Scratch.fillQueue[i]);
+                    const int pc = packedCol(Scratch.fillQueue[i]);
                     if (pr > bottom) bottom = pr;
                     if (pc < left) left = pc;
                     if (pc > right) right = pc;
@@ -132,7 +186,7 @@ int32_t labelHoles(int32_t keepSmall) {
                 }
             } else {
                 // One or two pixels: counts as outside.
-                for (int i = 0; i < area; ++i) raster[FillQueue[i] / 1024][FillQueue[i] % 1024] = Outside;
+                for (int i = 0; i < area; ++i) raster[packedRow(Scratch.fillQueue[i])][packedCol(Scratch.fillQueue[i])] = Outside;
             }
         }
     }
@@ -154,4 +208,100 @@ void sortHoles() {
                 g.HoleRuns[j][k] = run;
             }
         }
+}
+
+bool labelSkeletonHoles(int32_t keepSmall) {
+    const int h = g.ImageHeight;
+    const int w = g.ImageWidth;
+    const Raster& raster = g.WorkRaster;
+    // A frame value that could pass for a hole label would take part in the
+    // general labelling; leave such a raster to it.
+    for (int c = 0; c <= w + 1; ++c)
+        if (raster[0][c] >= FirstLabel || raster[h + 1][c] >= FirstLabel) return false;
+    for (int r = 1; r <= h; ++r)
+        if (raster[r][0] >= FirstLabel || raster[r][w + 1] >= FirstLabel) return false;
+
+    // The background runs of every row, each joined to the runs of the row
+    // above that it touches (4-connected: their columns overlap).
+    BackgroundRun* runs = Scratch.runs.run;
+    int count = 0;
+    int above = 0, aboveEnd = 0;  // the runs of the previous row
+    for (int r = 1; r <= h; ++r) {
+        const uint8_t* line = raster[r];
+        const int rowStart = count;
+        int j = above;
+        for (int c = 1; c <= w;) {
+            const int ink = nextSetPixel(line, c, w);
+            if (ink > c) {
+                if (count == MaxRuns) return false;
+                runs[count] = BackgroundRun{count, static_cast<int16_t>(r), static_cast<int16_t>(c),
+                                            static_cast<int16_t>(ink - 1)};
+                while (j < aboveEnd && runs[j].last < c) ++j;
+                for (int k = j; k < aboveEnd && runs[k].first <= ink - 1; ++k) joinRegions(runs, count, k);
+                ++count;
+            }
+            if (ink > w) break;
+            if (line[ink] != 1) return false;  // not a plain skeleton
+            c = ink + 1;
+        }
+        above = rowStart;
+        aboveEnd = count;
+    }
+
+    // Sum up every region at its first run. Runs come in scan order, so the
+    // first run met with a new lowest row, leftmost or rightmost column is
+    // the leftmost or topmost one there.
+    RegionSummary* regions = Scratch.runs.region;
+    for (int i = 0; i < count; ++i) {
+        const BackgroundRun& run = runs[i];
+        const int head = findRegion(runs, i);
+        const bool edge = run.row == 1 || run.row == h || run.first == 1 || run.last == w;
+        RegionSummary& region = regions[head];
+        if (head == i) {
+            region = RegionSummary{run.last - run.first + 1, run.row, run.first, run.last, run.first, run.row,
+                                   run.last, run.row, edge};
+            continue;
+        }
+        region.area += run.last - run.first + 1;
+        region.touchesEdge = region.touchesEdge || edge;
+        if (run.row > region.bottom) {
+            region.bottom = run.row;
+            region.bottomFirst = run.first;
+            region.bottomLast = run.last;
+        }
+        if (run.first < region.left) {
+            region.left = run.first;
+            region.leftRow = run.row;
+        }
+        if (run.last > region.right) {
+            region.right = run.last;
+            region.rightRow = run.row;
+        }
+    }
+
+    // Regions that never reach the edge are holes, numbered in scan order.
+    g.HoleCount = 0;
+    for (int i = 0; i < count && g.HoleCount < MaxHoles; ++i) {
+        if (runs[i].parent != i) continue;
+        const RegionSummary& region = regions[i];
+        if (region.touchesEdge || (region.area <= 2 && keepSmall == 0)) continue;
+        HoleRecord& hole = g.Holes[g.HoleCount];
+        hole.top = runs[i].row;
+        hole.bottom = region.bottom;
+        hole.left = region.left;
+        hole.right = region.right;
+        hole.label = static_cast<int16_t>(g.HoleCount + FirstLabel);
+        hole.area = static_cast<int16_t>(region.area);
+        int32_t* holeRuns = g.HoleRuns[g.HoleCount];
+        holeRuns[0] = runs[i].first;
+        holeRuns[1] = runs[i].last;
+        holeRuns[2] = region.bottomFirst;
+        holeRuns[3] = region.bottomLast;
+        holeRuns[4] = region.leftRow;
+        holeRuns[5] = runEndDown(region.leftRow, region.left);
+        holeRuns[6] = region.rightRow;
+        holeRuns[7] = runEndDown(region.rightRow, region.right);
+        ++g.HoleCount;
+    }
+    return true;
 }

@@ -1,6 +1,9 @@
 // Units, junction clean-up, profiles of the filled glyph, and the final
 // feature lists and holes of the skeleton.
+#include <algorithm>
+
 #include "recog/preprocess/preprocess.h"
+#include "recog/preprocess/preprocess_internal.h"
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 
@@ -96,128 +99,216 @@ void rewriteJunction(int r, int c, uint8_t k) {
     }
 }
 
-// Background counted from one end of a line of pixels up to the first set one.
-template <typename Pixel>
-int leadingBackground(int length, Pixel pixel) {
-    int count = 0;
-    while (count < length && pixel(count) == 0) ++count;
-    return count;
-}
-
 // A few profile tests look one or two columns past a very narrow glyph.
 // Entries past the glyph would still hold the previous glyph's values, so a
 // glyph's answer could depend on the one recognised before it: they read as
 // background instead.
 void clearProfilesPastTheGlyph(int h, int w) {
-    for (int k = h; k < Raster::Size; ++k) {
-        g.RowInk[k] = 0;
-        g.RowRuns[k] = g.RowWideRuns[k] = 0;
-        g.LeftMargin[k] = g.RightMargin[k] = 0;
-    }
-    for (int k = w; k < Raster::Size; ++k) {
-        g.ColumnInk[k] = 0;
-        g.ColumnRuns[k] = g.ColumnWideRuns[k] = 0;
-        g.TopMargin[k] = g.BottomMargin[k] = 0;
-    }
-    for (int r = 0; r < Raster::Size + 2; ++r)
-        if (r < g.BoxTop || r > g.BoxBottom) g.SkeletonRowEnds[r] = 0;
-    for (int c = 0; c < Raster::Size + 2; ++c)
-        if (c < g.BoxLeft || c > g.BoxRight) g.SkeletonColumnEnds[c] = 0;
+    const int rowsLeft = Raster::Size - h, colsLeft = Raster::Size - w;
+    std::fill_n(g.RowInk + h, rowsLeft, 0);
+    std::fill_n(g.RowRuns + h, rowsLeft, 0);
+    std::fill_n(g.RowWideRuns + h, rowsLeft, 0);
+    std::fill_n(g.LeftMargin + h, rowsLeft, 0);
+    std::fill_n(g.RightMargin + h, rowsLeft, 0);
+    std::fill_n(g.ColumnInk + w, colsLeft, 0);
+    std::fill_n(g.ColumnRuns + w, colsLeft, 0);
+    std::fill_n(g.ColumnWideRuns + w, colsLeft, 0);
+    std::fill_n(g.TopMargin + w, colsLeft, 0);
+    std::fill_n(g.BottomMargin + w, colsLeft, 0);
 }
 
-void measureProfiles() {
-    const int h = g.ImageHeight;
-    const int w = g.ImageWidth;
-    const Raster& saved = g.SavedRaster;
-
-    for (int r = 1; r <= h; ++r) {
-        const uint8_t* row = saved[r];
-        g.LeftMargin[r - 1] = static_cast<int8_t>(leadingBackground(w, [row](int i) { return row[1 + i]; }));
-        g.RightMargin[r - 1] = static_cast<int8_t>(leadingBackground(w, [row, w](int i) { return row[w - i]; }));
-    }
-    for (int c = 1; c <= w; ++c) {
-        g.TopMargin[c - 1] = static_cast<int8_t>(leadingBackground(h, [&saved, c](int i) { return saved[1 + i][c]; }));
-        g.BottomMargin[c - 1] =
-            static_cast<int8_t>(leadingBackground(h, [&saved, c, h](int i) { return saved[h - i][c]; }));
-    }
-
-    for (int r = 1; r <= h; ++r) {
-        const uint8_t* row = saved[r];
-        int runs = 0, ink = 0;
-        for (int c = 1; c <= w; ++c) {
-            runs += row[c] != 0 && row[c + 1] == 0;
-            ink += row[c] != 0;
-        }
-        g.RowRuns[r - 1] = static_cast<int16_t>(runs);
-        g.RowInk[r - 1] = static_cast<int16_t>(ink);
-    }
-    for (int c = 1; c <= w; ++c) {
-        int runs = 0, ink = 0;
-        for (int r = 1; r <= h; ++r) {
-            runs += saved[r][c] != 0 && saved[r + 1][c] == 0;
-            ink += saved[r][c] != 0;
-        }
-        g.ColumnRuns[c - 1] = static_cast<int16_t>(runs);
-        g.ColumnInk[c - 1] = static_cast<int16_t>(ink);
-    }
-
-    // Run ends of the skeleton inside its box.
-    const Raster& skeleton = g.WorkRaster;
-    for (int r = g.BoxTop; r <= g.BoxBottom; ++r) {
-        int ends = 0;
-        for (int c = g.BoxLeft; c <= g.BoxRight; ++c)
-            ends += skeleton[r][c] != 0 && skeleton[r][c + 1] == 0 && skeleton[r][c + 2] == 0;
-        g.SkeletonRowEnds[r] = static_cast<int16_t>(ends);
-    }
-    for (int c = g.BoxLeft; c <= g.BoxRight; ++c) {
-        int ends = 0;
-        for (int r = g.BoxTop; r <= g.BoxBottom; ++r)
-            ends += skeleton[r][c] != 0 && skeleton[r + 1][c] == 0 && skeleton[r + 2][c] == 0 &&
-                    skeleton[r + 3][c] == 0;
-        g.SkeletonColumnEnds[c] = static_cast<int16_t>(ends);
-    }
-
-    // Wide runs: two set pixels followed by two background ones.
+// Profiles of the filled glyph, row by row: every measure of a row at once,
+// and every column measure as a running count over the rows.
+void measureFilledProfiles(int h, int w) {
     Raster& filled = g.SavedRaster;
+    // Background two past the glyph, for the wide runs (no other measure
+    // reads these pixels).
     for (int r = 0; r <= h + 1; ++r) filled[r][w + 2] = 0;
     for (int c = 0; c <= w + 1; ++c) filled[h + 2][c] = 0;
-    for (int r = 1; r <= h; ++r) {
-        const uint8_t* row = filled[r];
-        int runs = 0;
-        for (int c = 1; c <= w; ++c)
-            runs += row[c - 1] != 0 && row[c] != 0 && row[c + 1] == 0 && row[c + 2] == 0;
-        g.RowWideRuns[r - 1] = static_cast<int16_t>(runs);
-    }
-    for (int c = 1; c <= w; ++c) {
-        int runs = 0;
-        for (int r = 1; r <= h; ++r)
-            runs += filled[r - 1][c] != 0 && filled[r][c] != 0 && filled[r + 1][c] == 0 && filled[r + 2][c] == 0;
-        g.ColumnWideRuns[c - 1] = static_cast<int16_t>(runs);
-    }
 
-    clearProfilesPastTheGlyph(h, w);
+    // Per column: set pixels, runs, wide runs, and the first and last rows
+    // holding a set pixel (0 when none).
+    int16_t* columnInk = g.ColumnInk;
+    int16_t* columnRuns = g.ColumnRuns;
+    int16_t* columnWideRuns = g.ColumnWideRuns;
+    int16_t firstRow[Raster::Size];
+    int16_t lastRow[Raster::Size];
+    std::fill_n(columnInk, w, 0);
+    std::fill_n(columnRuns, w, 0);
+    std::fill_n(columnWideRuns, w, 0);
+    std::fill_n(firstRow, w, 0);
+    std::fill_n(lastRow, w, 0);
+
+    for (int r = 1; r <= h; ++r) {
+        const uint8_t* up = filled[r - 1];
+        const uint8_t* row = filled[r];
+        const uint8_t* down = filled[r + 1];
+        const uint8_t* down2 = filled[r + 2];
+        int runs = 0, wideRuns = 0, ink = 0, first = 0, last = 0;
+        for (int c = 1; c <= w; ++c) {
+            const bool set = row[c] != 0;
+            ink += set;
+            runs += set && row[c + 1] == 0;
+            wideRuns += row[c - 1] != 0 && set && row[c + 1] == 0 && row[c + 2] == 0;
+            if (set) {
+                if (first == 0) first = c;
+                last = c;
+            }
+            const int i = c - 1;
+            columnInk[i] = static_cast<int16_t>(columnInk[i] + set);
+            columnRuns[i] = static_cast<int16_t>(columnRuns[i] + (set && down[c] == 0));
+            columnWideRuns[i] = static_cast<int16_t>(columnWideRuns[i] +
+                                                     (up[c] != 0 && set && down[c] == 0 && down2[c] == 0));
+            if (set) {
+                if (firstRow[i] == 0) firstRow[i] = static_cast<int16_t>(r);
+                lastRow[i] = static_cast<int16_t>(r);
+            }
+        }
+        g.RowInk[r - 1] = static_cast<int16_t>(ink);
+        g.RowRuns[r - 1] = static_cast<int16_t>(runs);
+        g.RowWideRuns[r - 1] = static_cast<int16_t>(wideRuns);
+        // Background before the first set pixel from either side; the whole
+        // width for an empty row.
+        g.LeftMargin[r - 1] = static_cast<int8_t>(first == 0 ? w : first - 1);
+        g.RightMargin[r - 1] = static_cast<int8_t>(w - last);
+    }
+    for (int i = 0; i < w; ++i) {
+        g.TopMargin[i] = static_cast<int8_t>(firstRow[i] == 0 ? h : firstRow[i] - 1);
+        g.BottomMargin[i] = static_cast<int8_t>(h - lastRow[i]);
+    }
 }
 
-}  // namespace
+// Run ends of the skeleton inside its box: a set pixel followed by two
+// background pixels to the right ends a row run, by three below a column run.
+// Only set pixels count, so the rows are walked from set pixel to set pixel.
+void measureSkeletonEnds() {
+    const Raster& skeleton = g.WorkRaster;
+    const int top = g.BoxTop, bottom = g.BoxBottom, left = g.BoxLeft, right = g.BoxRight;
+    constexpr int Entries = Raster::Size + 2;
+    // Outside the box both lists read 0.
+    std::fill_n(g.SkeletonRowEnds, Entries, 0);
+    std::fill_n(g.SkeletonColumnEnds, Entries, 0);
+    for (int r = top; r <= bottom; ++r) {
+        const uint8_t* row = skeleton[r];
+        const uint8_t* down = skeleton[r + 1];
+        const uint8_t* down2 = skeleton[r + 2];
+        const uint8_t* down3 = skeleton[r + 3];
+        int ends = 0;
+        for (int c = nextSetPixel(row, left, right); c <= right; c = nextSetPixel(row, c + 1, right)) {
+            ends += row[c + 1] == 0 && row[c + 2] == 0;
+            g.SkeletonColumnEnds[c] =
+                static_cast<int16_t>(g.SkeletonColumnEnds[c] + (down[c] == 0 && down2[c] == 0 && down3[c] == 0));
+        }
+        g.SkeletonRowEnds[r] = static_cast<int16_t>(ends);
+    }
+}
 
-int32_t cleanJunctions() {
+// The feature lists of the skeleton, gathered during a junction pass and
+// kept only when that pass changed nothing.
+struct FeatureLists {
+    PointXY ends[MaxEndPoints];
+    PointXY isolated[MaxIsolatedPoints];
+    PointXY forks[MaxForkPoints];
+    uint8_t forkArms[MaxForkPoints];
+    int endCount = 0, isolatedCount = 0, forkCount = 0;
+    // A full list stops its scan, as collectEndAndIsolatedPoints and
+    // collectForkPoints do: end and isolated points share one scan.
+    bool endScanStopped = false, forkScanStopped = false;
+
+    void clear() {
+        endCount = isolatedCount = forkCount = 0;
+        endScanStopped = forkScanStopped = false;
+    }
+};
+
+bool isInk(int row, int col) { return g.WorkRaster[row][col] == 1; }
+
+// The ink pixel (r, c) with n ink neighbours, as the two collecting scans
+// would see it.
+void collectFeature(FeatureLists& lists, int r, int c, int n) {
+    if (!lists.endScanStopped) {
+        if (n == 1) {
+            if (lists.endCount >= MaxEndPoints)
+                lists.endScanStopped = true;
+            else
+                lists.ends[lists.endCount++] = PointXY{c, r};
+        } else if (n == 0) {
+            if (lists.isolatedCount >= MaxIsolatedPoints)
+                lists.endScanStopped = true;
+            else
+                lists.isolated[lists.isolatedCount++] = PointXY{c, r};
+        }
+    }
+    if (lists.forkScanStopped || n < 3) return;
+    if (n == 3) {
+        const bool north = isInk(r - 1, c), east = isInk(r, c + 1);
+        const bool south = isInk(r + 1, c), west = isInk(r, c - 1);
+        // A thick corner: a diagonal neighbour touching an edge neighbour.
+        const bool corner = (isInk(r - 1, c - 1) && (north || west)) || (isInk(r - 1, c + 1) && (north || east)) ||
+                            (isInk(r + 1, c + 1) && (east || south)) || (isInk(r + 1, c - 1) && (west || south));
+        // A tee: the three arms are all edge neighbours.
+        const bool tee = north + east + south + west == 3;
+        if (corner || tee) return;
+    }
+    if (lists.forkCount >= MaxForkPoints) {
+        lists.forkScanStopped = true;
+        return;
+    }
+    lists.forkArms[lists.forkCount] = static_cast<uint8_t>(n - 3);
+    lists.forks[lists.forkCount++] = PointXY{c, r};
+}
+
+// One junction pass: every ink pixel of rows 2..H-1, columns 2..W-1 with
+// four ink neighbours is rewritten, in scan order, each change seen by the
+// pixels after it. Returns true when the pass met such a pixel. With
+// `lists`, the pass scans rows 1..H, columns 1..W and gathers the feature
+// lists too; they are complete when the pass met nothing (the raster then
+// did not change) and are abandoned as soon as it meets something.
+bool junctionPass(FeatureLists* lists) {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
-    for (int pass = 1;; ++pass) {
-        bool met = false;
-        for (int r = 2; r <= h - 1; ++r)
-            for (int c = 2; c <= w - 1; ++c) {
-                if (g.WorkRaster[r][c] != 1 || inkNeighbourCount(r, c) != 4) continue;
+    const int firstRow = lists ? 1 : 2, lastRow = lists ? h : h - 1;
+    const int firstCol = lists ? 1 : 2, lastCol = lists ? w : w - 1;
+    bool met = false;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const bool innerRow = r >= 2 && r <= h - 1;
+        const uint8_t* row = g.WorkRaster[r];
+        // Background pixels do nothing: they are skipped eight at a time,
+        // each read just before it would be visited, so a change made at an
+        // earlier pixel is seen.
+        for (int c = nextSetPixel(row, firstCol, lastCol); c <= lastCol; c = nextSetPixel(row, c + 1, lastCol)) {
+            if (row[c] != 1) continue;
+            const bool inner = innerRow && c >= 2 && c <= w - 1;
+            if (!inner && !lists) continue;
+            const int n = inkNeighbourCount(r, c);
+            if (n == 4 && inner) {
                 met = true;
+                lists = nullptr;
                 rewriteJunction(r, c, neighbourCode(r, c));
+                continue;
             }
-        if (!met) return 0;
+            if (lists) collectFeature(*lists, r, c, n);
+        }
+    }
+    return met;
+}
+
+// The junction clean-up; with `lists`, the feature lists of the settled
+// skeleton come from its last pass. 0 settled, 1 not settled after 8 passes.
+int32_t settleJunctions(FeatureLists* lists) {
+    for (int pass = 1;; ++pass) {
+        if (lists) lists->clear();
+        if (!junctionPass(lists)) return 0;
         if (pass == MaxJunctionPasses) {
             writeDiagnostic("numfo can't del\r\n");
             return 1;
         }
     }
 }
+
+}  // namespace
+
+int32_t cleanJunctions() { return settleJunctions(nullptr); }
 
 int32_t measureGlyph() {
     const int h = g.ImageHeight;
@@ -227,17 +318,35 @@ int32_t measureGlyph() {
     g.UnitHeight = (g.BoxHeight + 4) / 7;
     g.Unit = (g.UnitHeight + g.UnitWidth) / 2;
 
-    if (cleanJunctions() != 0) {
+    // The last junction pass, which changes nothing, also collects the end,
+    // isolated and fork points of the final skeleton.
+    FeatureLists lists;
+    if (settleJunctions(&lists) != 0) {
         g.JunctionsSettled = 0;
         return 1;
     }
     g.JunctionsSettled = 1;
 
-    measureProfiles();
-    collectEndAndIsolatedPoints();
-    collectForkPoints();
-    labelHoles(0);
+    measureFilledProfiles(h, w);
+    measureSkeletonEnds();
+    clearProfilesPastTheGlyph(h, w);
+
+    g.EndCount = lists.endCount;
+    std::copy_n(lists.ends, lists.endCount, g.EndPoints);
+    g.IsolatedCount = lists.isolatedCount;
+    std::copy_n(lists.isolated, lists.isolatedCount, g.IsolatedPoints);
+    g.ForkCount = lists.forkCount;
+    std::copy_n(lists.forks, lists.forkCount, g.ForkPoints);
+    std::copy_n(lists.forkArms, lists.forkCount, g.ForkArms);
+
+    // The holes straight from the skeleton's background runs; a raster that
+    // holds more than background and ink goes through the labelling.
+    if (!labelSkeletonHoles(0)) {
+        labelHoles(0);
+        sortHoles();
+        clearMarks(6);
+        return 0;
+    }
     sortHoles();
-    clearMarks(6);
     return 0;
 }

@@ -2,18 +2,16 @@
 // joins them, the branch between two forks, and the walk from an end point.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "recog/journal/journal.h"
 #include "recog/preprocess/preprocess.h"
 #include "recog/state/state.h"
 #include "recog/strokes/strokes.h"
-
-namespace strokes_detail {
-// 1 when (row, col) is one of the ink pixels met while drawing the last chord.
-bool isRecordedCrossing(int32_t row, int32_t col);
-}  // namespace strokes_detail
+#include "recog/strokes/trace_internal.h"
 
 namespace {
 
@@ -123,14 +121,58 @@ uint8_t sideCode(uint8_t mark, Edge edge) {
     return static_cast<uint8_t>(far ? mark + 10 : mark);
 }
 
-// Search square rings of growing radius around (row, col) for the nearest
-// chord mark inside the skeleton box. The search ends once the rings have
-// grown past the whole box; a point that finds nothing gets side 3, distance 0.
-void nearestMark(int row, int col, uint8_t& side, uint8_t& distance) {
-    side = 3;
-    distance = 0;
-    const int reach = std::max({std::abs(row - g.BoxTop), std::abs(row - g.BoxBottom),
-                                std::abs(col - g.BoxLeft), std::abs(col - g.BoxRight)});
+// The rings searched one position at a time before the marks of the box
+// are gathered: most trace points lie this close to their chord.
+constexpr int NearRings = 5;
+
+// The chord marks (values above 2) inside the skeleton box, gathered the
+// first time a trace point finds none on the near rings. The raster does not
+// change while a trace follows the skeleton, so one gathering serves every
+// later point of the trace.
+struct MarkList {
+    static constexpr int Capacity = 2048;
+    bool gathered = false;
+    bool overflow = false;  // more marks than the list holds: search rings instead
+    int count = 0;
+    int16_t row[Capacity];
+    int16_t col[Capacity];
+    uint8_t value[Capacity];
+};
+
+void gatherMarks(MarkList& marks) {
+    marks.gathered = true;
+    marks.count = 0;
+    const int left = std::max(g.BoxLeft, -Raster::Margin), right = std::min(g.BoxRight, Raster::Size);
+    const int top = std::max(g.BoxTop, -Raster::Margin), bottom = std::min(g.BoxBottom, Raster::Size);
+    for (int r = top; r <= bottom; ++r) {
+        const uint8_t* line = g.WorkRaster[r];
+        for (int c = left; c <= right;) {
+            // Eight pixels at a time while they hold only background and ink.
+            uint64_t word;
+            std::memcpy(&word, line + c, sizeof word);
+            if ((word & 0xFEFEFEFEFEFEFEFEull) == 0) {
+                c += 8;
+                continue;
+            }
+            for (const int end = std::min(c + 7, right); c <= end; ++c) {
+                if (line[c] <= 2) continue;
+                if (marks.count == MarkList::Capacity) {
+                    marks.overflow = true;
+                    return;
+                }
+                marks.row[marks.count] = static_cast<int16_t>(r);
+                marks.col[marks.count] = static_cast<int16_t>(c);
+                marks.value[marks.count] = line[c];
+                ++marks.count;
+            }
+        }
+    }
+}
+
+// Search the square rings of radius from..to around (row, col), each ring in
+// the order upper, right, lower, left edge position by position, for the
+// first mark inside the skeleton box. Returns its ring, 0 when none.
+int searchRings(int row, int col, int from, int to, uint8_t& side, uint8_t& distance) {
     auto probe = [&](int r, int c, Edge edge, int k) {
         if (!insideBox(r, c)) return false;
         const uint8_t value = g.WorkRaster[r][c];
@@ -139,14 +181,76 @@ void nearestMark(int row, int col, uint8_t& side, uint8_t& distance) {
         distance = static_cast<uint8_t>(std::min(k, 255));
         return true;
     };
-    for (int k = 1; k <= reach; ++k) {
+    for (int k = from; k <= to; ++k) {
         for (int t = 1; t <= 2 * k; ++t) {
-            if (probe(row - k, col - k + t, Edge::Upper, k)) return;
-            if (probe(row - k + t, col + k, Edge::Right, k)) return;
-            if (probe(row + k, col + k - t, Edge::Lower, k)) return;
-            if (probe(row + k - t, col - k, Edge::Left, k)) return;
+            if (probe(row - k, col - k + t, Edge::Upper, k)) return k;
+            if (probe(row - k + t, col + k, Edge::Right, k)) return k;
+            if (probe(row + k, col + k - t, Edge::Lower, k)) return k;
+            if (probe(row + k - t, col - k, Edge::Left, k)) return k;
         }
     }
+    return 0;
+}
+
+// The nearest chord mark inside the skeleton box around (row, col): the
+// first one the ring search meets. Rings grow by one pixel and each is
+// searched from its upper edge round to its left edge, so the mark found
+// lies on the smallest ring that holds one and, on that ring, comes first
+// in that order. A point that finds nothing gets side 3, distance 0.
+// Returns the ring of the mark found, 0 for none.
+//
+// The caller may know that no ring below `fromRing` holds a mark. The near
+// rings are searched directly. Past them the gathered marks are compared
+// instead, by ring and place on the ring: the same mark, without visiting
+// every position of every ring in between.
+int nearestMark(int row, int col, int fromRing, MarkList& marks, uint8_t& side, uint8_t& distance) {
+    side = 3;
+    distance = 0;
+    // Every position of the box lies within this many rings.
+    const int reach = std::max({std::abs(row - g.BoxTop), std::abs(row - g.BoxBottom),
+                                std::abs(col - g.BoxLeft), std::abs(col - g.BoxRight)});
+    fromRing = std::max(fromRing, 1);
+    const int nearLast = std::min(reach, NearRings);
+    if (fromRing <= nearLast) {
+        const int ring = searchRings(row, col, fromRing, nearLast, side, distance);
+        if (ring != 0 || reach <= NearRings) return ring;
+    }
+    if (!marks.gathered) gatherMarks(marks);
+    if (marks.overflow) return searchRings(row, col, std::max(fromRing, NearRings + 1), reach, side, distance);
+    int bestRing = std::numeric_limits<int>::max(), bestPlace = 0, best = -1;
+    Edge bestEdge = Edge::Upper;
+    for (int i = 0; i < marks.count; ++i) {
+        const int dr = marks.row[i] - row, dc = marks.col[i] - col;
+        const int k = std::max(std::abs(dr), std::abs(dc));
+        if (k > bestRing || k == 0) continue;
+        // The ring search visits ring k at steps t = 1 .. 2k, each step on the
+        // upper, right, lower and left edge in turn.
+        int t;
+        Edge edge;
+        if (dr == -k && dc > -k) {
+            t = dc + k;
+            edge = Edge::Upper;
+        } else if (dc == k && dr > -k) {
+            t = dr + k;
+            edge = Edge::Right;
+        } else if (dr == k && dc < k) {
+            t = k - dc;
+            edge = Edge::Lower;
+        } else {
+            t = k - dr;
+            edge = Edge::Left;
+        }
+        const int place = 4 * (t - 1) + static_cast<int>(edge);
+        if (k == bestRing && place >= bestPlace) continue;
+        bestRing = k;
+        bestPlace = place;
+        bestEdge = edge;
+        best = i;
+    }
+    if (best < 0) return 0;
+    side = sideCode(marks.value[best], bestEdge);
+    distance = static_cast<uint8_t>(std::min(bestRing, 255));
+    return bestRing;
 }
 
 // Crossings take the side of the point before them; then a single point
@@ -236,6 +340,8 @@ void setArms(int slot, uint8_t value) {
 
 namespace strokes_detail {
 
+thread_local TraceStrokeFunction traceStrokeOverride = nullptr;
+
 bool isRecordedCrossing(int32_t row, int32_t col) {
     for (int k = 0; k < g.CrossingCount; ++k)
         if (g.CrossingRow[k] == row && g.CrossingCol[k] == col) return true;
@@ -282,6 +388,11 @@ int32_t traceStrokeBody(int32_t row1, int32_t col1, int32_t row2, int32_t col2) 
     g.CursorCol = col1;
     g.PrevRow = -1;
     g.PrevCol = -1;
+    MarkList marks;
+    // The ring of the last point's nearest mark, 0 when unknown. A step moves
+    // one pixel at most, so the next point's nearest mark lies at most one
+    // ring nearer: the rings inside that need no search.
+    int lastRing = 0;
     for (;;) {
         const int oldRow = g.CursorRow, oldCol = g.CursorCol;
         if (!stepAlongSkeleton()) return 1;
@@ -290,7 +401,10 @@ int32_t traceStrokeBody(int32_t row1, int32_t col1, int32_t row2, int32_t col2) 
         const int row = g.CursorRow, col = g.CursorCol;
         const bool atTarget = row == row2 && col == col2;
         uint8_t side = 3, distance = 0;
-        if (!atTarget && !strokes_detail::isRecordedCrossing(row, col)) nearestMark(row, col, side, distance);
+        if (!atTarget && !strokes_detail::isRecordedCrossing(row, col))
+            lastRing = nearestMark(row, col, lastRing - 1, marks, side, distance);
+        else
+            lastRing = 0;
         if (g.TraceCount == MaxPathPoints) return 1;  // longer than the path arrays
         g.PathRow[g.TraceCount] = row;
         g.PathCol[g.TraceCount] = col;
@@ -357,7 +471,8 @@ int32_t traceForkToForkBody(int32_t a, int32_t b) {
 // The public entry points: the work above, then a line in the journal when
 // one is recording.
 int32_t traceStroke(int32_t row1, int32_t col1, int32_t row2, int32_t col2) {
-    const int32_t status = traceStrokeBody(row1, col1, row2, col2);
+    const strokes_detail::TraceStrokeFunction other = strokes_detail::traceStrokeOverride;
+    const int32_t status = other ? other(row1, col1, row2, col2) : traceStrokeBody(row1, col1, row2, col2);
     QUILLMARK_JOURNAL(traced(row1, col1, row2, col2, status));
     return status;
 }

@@ -1,0 +1,37 @@
+// Internals of the preprocessing stages shared between their files.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+// The first set (non-zero) pixel of a raster row from `col` on, up to
+// `last`, or last + 1 when there is none. Background is skipped eight
+// pixels at a time, so it reads up to seven pixels past `last`, which the
+// raster's margin allows.
+inline int nextSetPixel(const uint8_t* line, int col, int last) {
+    if constexpr (std::endian::native == std::endian::little) {
+        while (col <= last) {
+            uint64_t word;
+            std::memcpy(&word, line + col, sizeof word);
+            if (word == 0) {
+                col += 8;
+                continue;
+            }
+            col += std::countr_zero(word) / 8;
+            return col <= last ? col : last + 1;
+        }
+        return last + 1;
+    } else {
+        while (col <= last && line[col] == 0) ++col;
+        return col;
+    }
+}
+
+// The holes of a plain skeleton (only 0 and 1 inside the frame) straight
+// from the runs of its background, without writing to the raster: the same
+// Holes, HoleRuns and HoleCount as labelHoles(keepSmall) followed by
+// clearMarks(6), which on such a skeleton leave the raster as it was.
+// Returns false, having changed nothing, for a raster that holds other
+// values or more background runs than its scratch memory has room for.
+bool labelSkeletonHoles(int32_t keepSmall);
