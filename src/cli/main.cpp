@@ -147,7 +147,8 @@ int run(int argc, char** argv) {
         "--svg DIR writes a picture of each recognition to DIR/<name>.svg.\n"
         "Errors go to standard error as 'quillmark-cli: FILE: reason'.\n"
         "Exit status: 0 when every file loaded (whatever was recognised), 1 when any\n"
-        "file failed to load or the output could not be written, 2 on a usage error.\n"
+        "file failed to load or the output could not be written, 2 on a usage error\n"
+        "(or when the program cannot go on at all, e.g. out of memory).\n"
         "When the reader of the output goes away (| head) the program ends quietly\n"
         "by SIGPIPE (status 141 in the shell).",
         ProgramName};
