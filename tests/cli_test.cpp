@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <thread>
 
 #include "cli/batch.h"
@@ -331,7 +330,11 @@ TEST(Cli, VersionNamesTheProgramAndTheLibrary) {
     const CliRun run = runCli("--version");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, std::string("quillmark-cli ") + quillmark::version() + "\n");
-    EXPECT_TRUE(std::regex_match(run.out, std::regex("quillmark-cli [0-9]+(\\.[0-9]+)+\n"))) << run.out;
+    // A version of numbers and dots, e.g. 1.0.
+    const std::string version = quillmark::version();
+    EXPECT_FALSE(version.empty());
+    EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
+    EXPECT_NE(version.find('.'), std::string::npos) << version;
 }
 
 TEST(Cli, LetterFollowsResult) {
@@ -623,4 +626,30 @@ TEST(Batch, WorkersNeverOutnumberTheFilesOrTheMaximum) {
     for (const Case& c : cases) EXPECT_EQ(workerCount(c.jobs, c.files), c.workers) << c.jobs << " " << c.files;
     EXPECT_GE(workerCount(0, 100000), 1u);
     EXPECT_LE(workerCount(0, 100000), MaxWorkers);
+}
+
+TEST(Batch, StopsWhenTheWriterStopsOrThrows) {
+    TempDir dir;
+    const std::string o = fixtures::writeArt(dir, "o.bmp", kO);
+    const std::vector<std::string> files(200, o);
+    for (const unsigned jobs : {1u, 4u}) {
+        // The writer gives up after three files: no fourth is reported, and the workers end.
+        size_t reported = 0;
+        recogniseFiles(files, ReportRequest{}, jobs, [&](const FileReport& report) {
+            EXPECT_EQ(report.result, "Recoged: o");
+            return ++reported < 3;
+        });
+        EXPECT_EQ(reported, 3u) << jobs;
+
+        // What the writer throws reaches the caller once the workers have ended.
+        reported = 0;
+        EXPECT_THROW(recogniseFiles(files, ReportRequest{}, jobs,
+                                    [&](const FileReport&) -> bool {
+                                        if (++reported == 5) throw std::runtime_error("full");
+                                        return true;
+                                    }),
+                     std::runtime_error)
+            << jobs;
+        EXPECT_EQ(reported, 5u) << jobs;
+    }
 }

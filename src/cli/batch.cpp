@@ -17,10 +17,10 @@ unsigned workerCount(unsigned jobs, size_t fileCount) {
 
 namespace {
 
-void recogniseInOrder(const std::vector<std::string>& files, size_t from, const ReportRequest& request,
+void recogniseInOrder(const std::vector<std::string>& files, const ReportRequest& request,
                       const std::function<bool(const FileReport&)>& emit) {
-    for (size_t i = from; i < files.size(); ++i)
-        if (!emit(recogniseFileReport(files[i], request))) return;
+    for (const std::string& file : files)
+        if (!emit(recogniseFileReport(file, request))) return;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void recogniseInOrder(const std::vector<std::string>& files, size_t from, const 
 void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& request, unsigned jobs,
                     const std::function<bool(const FileReport&)>& emit) {
     jobs = workerCount(jobs, files.size());
-    if (jobs <= 1) return recogniseInOrder(files, 0, request, emit);
+    if (jobs <= 1) return recogniseInOrder(files, request, emit);
 
     std::vector<std::optional<FileReport>> done(files.size());
     std::vector<std::exception_ptr> failed(files.size());
@@ -70,7 +70,7 @@ void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& 
             break;  // no more threads to be had: the ones running do the work
         }
     }
-    if (threads.empty()) return recogniseInOrder(files, 0, request, emit);
+    if (threads.empty()) return recogniseInOrder(files, request, emit);
 
     std::exception_ptr failure;
     try {
