@@ -19,6 +19,9 @@ unsigned workerCount(unsigned jobs, size_t fileCount);
 
 // Recognise every file with workerCount(jobs, files.size()) worker threads.
 // `emit` is called on the calling thread, in the order of `files`, as soon as
-// a report and all reports before it are ready.
+// a report and all reports before it are ready; when it returns false no
+// further file is reported. An exception thrown while recognising a file,
+// or by `emit`, stops the workers and is thrown again here once they have
+// all ended.
 void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& request, unsigned jobs,
-                    const std::function<void(const FileReport&)>& emit);
+                    const std::function<bool(const FileReport&)>& emit);

@@ -1,25 +1,19 @@
 #include "cli/report.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <system_error>
 
 #include "picture/svg.h"
+#include "quillmark/quillmark.h"
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-class CapturingShell : public RecognitionShell {
-public:
-    std::string message;
-    std::string result;
-
-    bool chooseBmpFile(const char*, const std::string&, std::string&) override { return false; }
-    void drawRaster() override {}
-    void showResult(const char* text) override { result = text; }
-    void showMessage(const char* text, const char*) override { message = text; }
-};
 
 Json floatValue(float v) {
     if (!std::isfinite(v)) return nullptr;
@@ -115,6 +109,17 @@ Json stepJson(const journal::Step& step) {
 
 char slotLetter(int slot) { return static_cast<char>(slot < 26 ? 'a' + slot : 'A' + slot - 26); }
 
+// The keys that came after the first form of the output, each written after
+// "result": "letter", the recognised letter alone (null when refused or not
+// loaded), so that no reader has to take "Recoged: x" apart.
+void addedKeys(Json& j, const std::string& result) {
+    const std::string recognised = "Recoged: ";
+    if (result.size() == recognised.size() + 1 && result.compare(0, recognised.size(), recognised) == 0)
+        j["letter"] = std::string(1, result.back());
+    else
+        j["letter"] = nullptr;
+}
+
 }  // namespace
 
 Json stateToJson(const std::string& path, int loadStatus, const std::string& message, const std::string& result) {
@@ -124,6 +129,7 @@ Json stateToJson(const std::string& path, int loadStatus, const std::string& mes
     if (!message.empty()) j["message"] = message;
     if (loadStatus != 0) {
         j["result"] = nullptr;
+        addedKeys(j, "");
         return j;
     }
     j["ImageHeight"] = g.ImageHeight;
@@ -185,6 +191,7 @@ Json stateToJson(const std::string& path, int loadStatus, const std::string& mes
     j["fired"] = fired;
     j["candidates"] = candidates;
     j["result"] = result;
+    addedKeys(j, result);
     return j;
 }
 
@@ -218,25 +225,49 @@ FileReport recogniseFileReport(const std::string& path, bool withJson) {
 }
 
 FileReport recogniseFileReport(const std::string& path, const ReportRequest& request) {
-    resetRecognitionStateFast();
+    // The public interface zeroes the state before each recognition.
     capturedDiagnostics.clear();
-    CapturingShell shell;
     FileReport report;
     report.file = path;
+    auto recognise = [&]() -> quillmark::Result {
+        if (request.standardInput && path == StandardInputName) {
+            const StandardInput& in = *request.standardInput;
+            if (in.error != 0) {
+                quillmark::Result failed;
+                failed.status = quillmark::CannotOpen;
+                failed.message = std::generic_category().message(in.error);
+                return failed;
+            }
+            return quillmark::recogniseBitmap(in.bytes.data(), in.bytes.size());
+        }
+        quillmark::Result r = quillmark::recogniseFile(path.c_str());
+        // The reader leaves errno saying why it could not open the file.
+        if (r.status == quillmark::CannotOpen && r.message.empty()) {
+            const int reason = errno;
+            r.message = std::generic_category().message(reason);
+        }
+        return r;
+    };
+    quillmark::Result r;
     if (request.explain) {
         journal::Journal journal(request.explainLetters);
         journal::Recording recording(journal);
-        report.loadStatus = recogniseFile(path.c_str(), &shell);
+        r = recognise();
         report.journal = journal.records();
     } else {
-        report.loadStatus = recogniseFile(path.c_str(), &shell);
+        r = recognise();
     }
-    report.message = shell.message;
-    report.result = shell.result;
+    report.loadStatus = r.status;
+    report.message = std::move(r.message);
+    if (r.status == quillmark::Ok) {
+        report.result = resultText(r.letter);
+        report.letter = r.letter;
+        report.candidates = std::move(r.candidates);
+    }
     report.diagnostics = std::move(capturedDiagnostics);
     capturedDiagnostics.clear();
     if (request.svg && report.loadStatus == 0) {
-        const std::string title = path.substr(path.find_last_of('/') + 1);
+        const std::string title = printableUtf8(path.substr(path.find_last_of('/') + 1));
         report.svg = recognitionSvg({title, report.result}, request.explain ? &report.journal : nullptr);
     }
     if (request.json) {
@@ -245,4 +276,69 @@ FileReport recogniseFileReport(const std::string& path, const ReportRequest& req
         if (request.explain && report.loadStatus == 0) report.json["journal"] = journalToJson(report.journal);
     }
     return report;
+}
+
+std::string dumpJsonLine(const nlohmann::ordered_json& json) {
+    std::string line = json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    line += '\n';
+    return line;
+}
+
+std::string printableUtf8(const std::string& text) {
+    static const char replacement[] = "\xEF\xBF\xBD";  // U+FFFD
+    std::string out;
+    out.reserve(text.size());
+    const auto byte = [&text](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const auto continuation = [&byte](size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        const unsigned b = byte(i);
+        size_t length = 0;  // of a valid sequence starting at i; 0 when none
+        if (b >= 0x20 && b < 0x7F)
+            length = 1;
+        else if (b >= 0xC2 && b <= 0xDF)
+            length = continuation(i + 1) ? 2 : 0;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            // No overlong forms (E0 80..9F) and no surrogates (ED A0..BF).
+            const unsigned low = b == 0xE0 ? 0xA0 : 0x80;
+            const unsigned high = b == 0xED ? 0x9F : 0xBF;
+            length = continuation(i + 1, low, high) && continuation(i + 2) ? 3 : 0;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            // No overlong forms (F0 80..8F), nothing past U+10FFFF (F4 90..).
+            const unsigned low = b == 0xF0 ? 0x90 : 0x80;
+            const unsigned high = b == 0xF4 ? 0x8F : 0xBF;
+            length = continuation(i + 1, low, high) && continuation(i + 2) && continuation(i + 3) ? 4 : 0;
+        }
+        if (length == 0) {
+            out += replacement;
+            ++i;
+        } else {
+            out.append(text, i, length);
+            i += length;
+        }
+    }
+    return out;
+}
+
+StandardInput readWhole(int fd, size_t limit) {
+    StandardInput in;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            in.error = errno;
+            break;
+        }
+        if (n == 0) break;
+        if (in.bytes.size() + static_cast<size_t>(n) > limit) {
+            in.error = EFBIG;
+            break;
+        }
+        in.bytes.insert(in.bytes.end(), buffer, buffer + n);
+    }
+    if (in.error != 0) in.bytes.clear();
+    return in;
 }

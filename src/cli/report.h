@@ -1,6 +1,8 @@
 // One file's recognition as the command line reports it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,12 @@
 struct FileReport {
     std::string file;
     int loadStatus = 0;
-    std::string message;  // the message box text, empty when there is none
-    std::string result;   // "Recoged: x" or "Refause!"; empty when the file did not load
+    // The message box text; for a file that cannot be opened (status 1) the
+    // system's reason ("No such file or directory").
+    std::string message;
+    std::string result;      // "Recoged: x" or "Refause!"; empty when the file did not load
+    char letter = 0;         // the recognised letter; 0 when refused or not loaded
+    std::string candidates;  // the letters whose recogniser fired, in slot order
     nlohmann::ordered_json json;  // the whole state under its names (filled when asked for)
     std::vector<journal::RecogniserRecord> journal;  // the vote's journal (when asked for)
     std::string svg;  // the picture (when asked for and the file loaded)
@@ -25,16 +31,33 @@ struct FileReport {
 // recognised on the calling thread.
 void captureDiagnostic(const char* text);
 
+// The name that stands for standard input on the command line.
+inline constexpr const char* StandardInputName = "-";
+// The most that is read from standard input: far more than any image the
+// reader accepts, and a bound on what a stray stream can cost.
+inline constexpr size_t MaxStandardInput = 16 * 1024 * 1024;
+
+// The whole of a descriptor's input, read once.
+struct StandardInput {
+    std::vector<uint8_t> bytes;
+    int error = 0;  // errno of a failed read; EFBIG when there was more than the limit
+};
+StandardInput readWhole(int fd, size_t limit = MaxStandardInput);
+
 // What to capture besides the result.
 struct ReportRequest {
     bool json = false;           // the state as the JSON output defines it
     bool explain = false;        // the journal of the vote (added to the JSON as "journal")
     std::string explainLetters;  // journal only these recognisers' slot letters; empty: all
     bool svg = false;            // the picture of the recognition (with the journal's traces)
+    // What the file named StandardInputName holds (read once, before the
+    // batch); null: that name is a file like any other.
+    const StandardInput* standardInput = nullptr;
 };
 
 // Recognise one file from a freshly zeroed recognition state (of the calling
-// thread). With withJson, also capture the state as the JSON output defines it.
+// thread), through the public interface. With withJson, also capture the
+// state as the JSON output defines it.
 FileReport recogniseFileReport(const std::string& path, bool withJson);
 FileReport recogniseFileReport(const std::string& path, const ReportRequest& request);
 
@@ -42,6 +65,15 @@ FileReport recogniseFileReport(const std::string& path, const ReportRequest& req
 nlohmann::ordered_json journalToJson(const std::vector<journal::RecogniserRecord>& records);
 
 // The JSON object of the current state after a recognition of `path` that
-// ended with the given status, message and result.
+// ended with the given status, message and result. Write it with
+// dumpJsonLine: a file name need not be UTF-8.
 nlohmann::ordered_json stateToJson(const std::string& path, int loadStatus, const std::string& message,
                                    const std::string& result);
+
+// One JSON Lines line, newline included. Bytes of a string that are not
+// UTF-8 (a file name is any bytes but '/' and NUL) are written as U+FFFD.
+std::string dumpJsonLine(const nlohmann::ordered_json& json);
+
+// `text` with every byte sequence that is not UTF-8, and every control
+// character, replaced by U+FFFD: safe inside an XML document.
+std::string printableUtf8(const std::string& text);

@@ -26,22 +26,26 @@ Result finish(int32_t status, std::string message) {
 
 }  // namespace
 
+// Only the recognition stages write the state (callers see it read-only), so
+// clearing what they wrote zeroes it as completely as a memset of the whole
+// block, without the cost of touching the untouched parts of the rasters.
+
 Result recogniseFile(const char* path) {
-    resetRecognitionState();
+    resetRecognitionStateFast();
     std::string message;
     const int32_t status = loadBmp(path, &message);
     return finish(status, std::move(message));
 }
 
 Result recogniseBitmap(const void* data, std::size_t size) {
-    resetRecognitionState();
+    resetRecognitionStateFast();
     std::string message;
     const int32_t status = loadBmpBytes(static_cast<const uint8_t*>(data), size, &message);
     return finish(status, std::move(message));
 }
 
 Result recognisePixels(const std::uint8_t* pixels, int width, int height, std::ptrdiff_t stride) {
-    resetRecognitionState();
+    resetRecognitionStateFast();
     std::string message;
     const int32_t status = loadPixels(pixels, width, height, stride, &message);
     return finish(status, std::move(message));
