@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
             }
         }
         if (request.json)
-            std::cout << report.json.dump() << '\n';
+            std::cout << report.jsonLine << '\n';
         else if (report.loadStatus == 0)
             std::cout << report.file << ": " << report.result << '\n';
     });

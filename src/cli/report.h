@@ -13,7 +13,9 @@ struct FileReport {
     int loadStatus = 0;
     std::string message;  // the message box text, empty when there is none
     std::string result;   // "Recoged: x" or "Refause!"; empty when the file did not load
-    nlohmann::ordered_json json;  // the whole state under its names (filled when asked for)
+    // The whole state under its names as one JSON object on one line,
+    // without the line end (filled when asked for).
+    std::string jsonLine;
     std::vector<journal::RecogniserRecord> journal;  // the vote's journal (when asked for)
     std::string svg;  // the picture (when asked for and the file loaded)
     // The diagnostic lines written during this recognition (without their
@@ -42,6 +44,12 @@ FileReport recogniseFileReport(const std::string& path, const ReportRequest& req
 nlohmann::ordered_json journalToJson(const std::vector<journal::RecogniserRecord>& records);
 
 // The JSON object of the current state after a recognition of `path` that
-// ended with the given status, message and result.
-nlohmann::ordered_json stateToJson(const std::string& path, int loadStatus, const std::string& message,
-                                   const std::string& result);
+// ended with the given status, message and result, appended to `out` on one
+// line without the line end; with a journal, also the journal under
+// "journal" (a file that did not load gets none). The bytes are those of
+// nlohmann::ordered_json's dump() of the same object (no indent, invalid
+// UTF-8 replaced by U+FFFD), written without building the object.
+void appendStateJson(std::string& out, const std::string& path, int loadStatus, const std::string& message,
+                     const std::string& result, const std::vector<journal::RecogniserRecord>* journal = nullptr);
+std::string stateJsonLine(const std::string& path, int loadStatus, const std::string& message,
+                          const std::string& result);
