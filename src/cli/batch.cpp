@@ -29,13 +29,6 @@ void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& 
     const size_t window = 64 * jobs;
     size_t emitted = 0;
 
-    auto finish = [&](size_t i, FileReport report) {
-        {
-            std::lock_guard lock(mutex);
-            done[i] = std::move(report);
-        }
-        ready.notify_all();
-    };
     auto worker = [&] {
         for (;;) {
             const size_t i = next.fetch_add(1);
@@ -44,42 +37,28 @@ void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& 
                 std::unique_lock lock(mutex);
                 ready.wait(lock, [&] { return i < emitted + window; });
             }
-            finish(i, recogniseFileReport(files[i], request));
+            FileReport report = recogniseFileReport(files[i], request);
+            std::lock_guard lock(mutex);
+            done[i] = std::move(report);
+            ready.notify_all();
         }
     };
-    // The calling thread is one of the workers: besides writing each report
-    // once it and all before it are ready, it recognises files while none is
-    // ready to write. Every thread zeroes its own recognition state (a few
-    // megabytes) when it starts, so this saves one of them.
     std::vector<std::thread> threads;
-    for (unsigned t = 1; t < jobs; ++t) threads.emplace_back(worker);
-    for (size_t i = 0; i < files.size();) {
-        std::optional<FileReport> report;
+    for (unsigned t = 0; t < jobs; ++t) threads.emplace_back(worker);
+    for (size_t i = 0; i < files.size(); ++i) {
+        FileReport report;
+        {
+            std::unique_lock lock(mutex);
+            ready.wait(lock, [&] { return done[i].has_value(); });
+            report = std::move(*done[i]);
+            done[i].reset();
+        }
+        emit(report);
         {
             std::lock_guard lock(mutex);
-            if (done[i]) {
-                report = std::move(done[i]);
-                done[i].reset();
-            }
+            emitted = i + 1;
         }
-        if (report) {
-            emit(*report);
-            {
-                std::lock_guard lock(mutex);
-                emitted = ++i;
-            }
-            ready.notify_all();
-            continue;
-        }
-        // Report i is being made by another thread. Take the next file if
-        // one is left inside the window; otherwise wait for report i.
-        size_t k = next.load();
-        if (k < files.size() && k < i + window) {
-            if (next.compare_exchange_strong(k, k + 1)) finish(k, recogniseFileReport(files[k], request));
-            continue;
-        }
-        std::unique_lock lock(mutex);
-        ready.wait(lock, [&] { return done[i].has_value(); });
+        ready.notify_all();
     }
     for (std::thread& t : threads) t.join();
 }

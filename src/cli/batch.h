@@ -17,9 +17,8 @@ inline constexpr unsigned MaxWorkers = 64;
 // files: never more than the files and never more than MaxWorkers, at least 1.
 unsigned workerCount(unsigned jobs, size_t fileCount);
 
-// Recognise every file on workerCount(jobs, files.size()) threads: the
-// calling thread and one fewer started ones. `emit` is called on the calling
-// thread, in the order of `files`, as soon as a report and all reports before
-// it are ready.
+// Recognise every file with workerCount(jobs, files.size()) worker threads.
+// `emit` is called on the calling thread, in the order of `files`, as soon as
+// a report and all reports before it are ready.
 void recogniseFiles(const std::vector<std::string>& files, const ReportRequest& request, unsigned jobs,
                     const std::function<void(const FileReport&)>& emit);
