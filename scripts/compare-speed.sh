@@ -20,16 +20,23 @@
 #
 # Usage: scripts/compare-speed.sh [--build DIR] [--rounds N] [--core N]
 #                                 [--sample N] [--work DIR]
+#   --build DIR   the build holding quillmark-cli and tools/ (default: build)
+#   --rounds N    rounds of each timing (default: 5)
+#   --core N      the core every program runs on (default: 1, or 0 on a
+#                 machine with one core)
+#   --sample N    glyphs timed one per process (default: 156)
+#   --work DIR    render the glyphs into DIR and keep them (default: a
+#                 temporary directory, removed at the end)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 rounds=5
-core=1
+core=$(( $(nproc) > 1 ? 1 : 0 ))
 sample=156
 work=
 
-usage() { sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'; }
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
@@ -47,7 +54,6 @@ render=$build/tools/quillmark-render
 [ -x "$cli" ] || { echo "compare-speed: no $cli (build first: scripts/build.sh)" >&2; exit 1; }
 [ -x "$render" ] || { echo "compare-speed: no $render (build with -DQUILLMARK_BUILD_TOOLS=ON)" >&2; exit 1; }
 command -v bmptopnm >/dev/null || { echo "compare-speed: bmptopnm missing (apt-get install netpbm)" >&2; exit 1; }
-command -v taskset >/dev/null || { echo "compare-speed: taskset missing (util-linux)" >&2; exit 1; }
 command -v python3 >/dev/null || { echo "compare-speed: python3 missing" >&2; exit 1; }
 
 if [ -z "$work" ]; then
@@ -137,8 +143,8 @@ except OSError:
     pass
 
 n = len(names)
-print(f"{n} glyphs (a-z, A-Z at 40, 64 and 96 px from {faces} faces), {rounds} rounds, "
-      f"pinned to core {core} of a {model}; quillmark-cli read {quill_format}, ocrad and gocr PBM.")
+print(f"{n} glyphs (a-z, A-Z at 40, 64 and 96 px from {faces} faces), rounds: {rounds}, "
+      f"pinned to core {core} ({model}); quillmark-cli read {quill_format}, ocrad and gocr PBM.")
 print("Rates are glyphs per CPU second (user + system), medians over the rounds.")
 print()
 print("Batch, one process:")
