@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "cli/report.h"
 #include "recog/input/bmp.h"
 #include "recog/letters/vote.h"
 #include "recog/preprocess/preprocess.h"
@@ -203,6 +204,22 @@ void timeStages(benchmark::State& state, const Glyph& glyph, Stage stage, Stage 
 
 void timeStage(benchmark::State& state, const Glyph& glyph, Stage stage) { timeStages(state, glyph, stage, stage); }
 
+// The JSON line of a recognised glyph, as --json writes it.
+void jsonLine(benchmark::State& state, const Glyph& glyph) {
+    resetRecognitionStateFast();
+    if (recogniseFile(glyph.path.c_str(), nullptr) != LoadOk) {
+        state.SkipWithError("the glyph does not load");
+        return;
+    }
+    std::string line;
+    for (auto _ : state) {
+        line.clear();
+        appendStateJson(line, glyph.path, 0, "", "Refause!");
+        benchmark::DoNotOptimize(line.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
+}
+
 void registerBenchmarks() {
     for (const Glyph& glyph : glyphs)
         benchmark::RegisterBenchmark(("recognise/" + glyph.name).c_str(), recogniseWhole, glyph)
@@ -255,6 +272,40 @@ void registerBenchmarks() {
     }
 }
 
+// Every stage of every other glyph (the other sizes, the other letters and
+// the dense squares), so that each stage can be followed at 40, 64 and 96 px
+// and on the worst inputs; and the JSON line the command line writes for a
+// recognised glyph. Thinning the dense squares is registered above.
+void registerStageBenchmarksPerGlyph() {
+    const struct {
+        const char* name;
+        Stage stage;
+    } stages[] = {{"normalise_and_frame", NormaliseAndFrame},
+                  {"smooth", Smooth},
+                  {"thin", Thin},
+                  {"measures", Measure},
+                  {"vote", Vote}};
+    for (size_t i = 1; i < glyphs.size(); ++i) {
+        const Glyph& glyph = glyphs[i];
+        const bool dense = glyph.name.rfind("dense_", 0) == 0;
+        benchmark::RegisterBenchmark(("stage/load/" + glyph.name).c_str(), loadStage, glyph)
+            ->MinTime(0.1)
+            ->Unit(benchmark::kMicrosecond);
+        for (const auto& s : stages) {
+            if (dense && s.stage == Thin) continue;
+            benchmark::RegisterBenchmark((std::string("stage/") + s.name + "/" + glyph.name).c_str(), timeStage,
+                                         glyph, s.stage)
+                ->UseManualTime()
+                ->MinTime(0.1)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    for (const Glyph& glyph : glyphs)
+        benchmark::RegisterBenchmark(("json_line/" + glyph.name).c_str(), jsonLine, glyph)
+            ->MinTime(0.1)
+            ->Unit(benchmark::kMicrosecond);
+}
+
 bool hasFlag(int argc, char** argv, const char* prefix) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0) return true;
@@ -282,6 +333,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     registerBenchmarks();
+    registerStageBenchmarksPerGlyph();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;

@@ -24,13 +24,13 @@ TEST(Driver, ARecognitionDoesNotDependOnTheOneBefore) {
 
     resetRecognitionState();
     ASSERT_EQ(recogniseFile(narrow.c_str(), nullptr), 0);
-    const auto alone = stateToJson(narrow, 0, "", "");
+    const auto alone = stateJsonLine(narrow, 0, "", "");
 
     // As the dialog runs: no reset between the two.
     resetRecognitionState();
     ASSERT_EQ(recogniseFile(wide.c_str(), nullptr), 0);
     ASSERT_EQ(recogniseFile(narrow.c_str(), nullptr), 0);
-    EXPECT_EQ(stateToJson(narrow, 0, "", ""), alone);
+    EXPECT_EQ(stateJsonLine(narrow, 0, "", ""), alone);
     // Profile entries past the narrow glyph read as background, not as the ring's.
     for (int k = g.ImageWidth; k < 16; ++k) {
         EXPECT_EQ(g.TopMargin[k], 0) << k;

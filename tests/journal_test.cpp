@@ -178,9 +178,10 @@ TEST(JournalOnRealGlyphs, ChangesNothing) {
         const FileReport off = recogniseFileReport(path, plain);
         FileReport on = recogniseFileReport(path, explained);
         EXPECT_EQ(on.journal.size(), static_cast<size_t>(defaultRecognisers().count)) << path;
-        ASSERT_TRUE(on.json.contains("journal"));
-        on.json.erase("journal");
-        EXPECT_EQ(on.json, off.json) << path;
+        auto withJournal = nlohmann::ordered_json::parse(on.jsonLine);
+        ASSERT_TRUE(withJournal.contains("journal"));
+        withJournal.erase("journal");
+        EXPECT_EQ(withJournal, nlohmann::ordered_json::parse(off.jsonLine)) << path;
     }
 }
 

@@ -134,7 +134,7 @@ TEST(Picture, MarksEachFeaturePointAndDrawsEachTrace) {
     ASSERT_FALSE(svg.elements.empty());
     EXPECT_EQ(svg.elements[0].name, "svg");
 
-    const auto& json = report.json;
+    const auto json = nlohmann::ordered_json::parse(report.jsonLine);
     for (const auto& [cls, key] : {std::pair{"end", "EndPoints"}, {"fork", "ForkPoints"}, {"isolated", "IsolatedPoints"}}) {
         const std::vector<Element> marks = withClass(svg, cls);
         ASSERT_EQ(marks.size(), json[key].size()) << cls;

@@ -302,7 +302,7 @@ int run(int argc, char** argv) {
         }
         switch (format) {
             case Format::Json:
-                output(dumpJsonLine(report.json));
+                output(report.jsonLine + '\n');
                 break;
             case Format::Tsv:
                 output(tsvField(report.file) + '\t' + (report.letter ? std::string(1, report.letter) : "") + '\t' +

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -18,30 +20,6 @@ using Json = nlohmann::ordered_json;
 Json floatValue(float v) {
     if (!std::isfinite(v)) return nullptr;
     return static_cast<double>(v);
-}
-
-Json points(const PointXY* list, int count) {
-    Json out = Json::array();
-    for (int i = 0; i < count; ++i) out.push_back({list[i].x, list[i].y});
-    return out;
-}
-
-template <typename T>
-Json profile(const T* values, int count) {
-    Json out = Json::array();
-    for (int i = 0; i < count; ++i) out.push_back(static_cast<int>(values[i]));
-    return out;
-}
-
-Json rasterRows(const Raster& raster) {
-    Json out = Json::array();
-    for (int r = 1; r <= g.ImageHeight; ++r) {
-        std::string row(static_cast<size_t>(std::max(g.ImageWidth, 0)), '.');
-        for (int c = 1; c <= g.ImageWidth; ++c)
-            if (raster[r][c] != 0) row[static_cast<size_t>(c - 1)] = '#';
-        out.push_back(row);
-    }
-    return out;
 }
 
 Json point(const journal::Point& p) { return Json::array({p.x, p.y}); }
@@ -109,90 +87,236 @@ Json stepJson(const journal::Step& step) {
 
 char slotLetter(int slot) { return static_cast<char>(slot < 26 ? 'a' + slot : 'A' + slot - 26); }
 
+}  // namespace
+
+namespace {
+
+// The pieces of a JSON line, written as nlohmann::ordered_json's dump()
+// writes them: no spaces, integers in decimal, reals in the shortest form
+// that reads back (its own conversion, so every digit is the same), a
+// float that is not finite as null.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
+
+    void raw(const char* text) { out_ += text; }
+    void raw(const std::string& text) { out_ += text; }
+    void raw(char c) { out_ += c; }
+    // `"name":`, for names that need no escaping.
+    void key(const char* name) {
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+    }
+    void integer(long long value) {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        out_.append(buffer, end);
+    }
+    void boolean(bool value) { out_ += value ? "true" : "false"; }
+    void real(float value) {
+        if (!std::isfinite(value)) {
+            out_ += "null";
+            return;
+        }
+        char buffer[64];
+        char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
+        out_.append(buffer, end);
+    }
+    // A string: printable ASCII other than the quote and the backslash is
+    // written as it is (every name and result, nearly every file name);
+    // anything else (escapes, UTF-8, invalid UTF-8 replaced by U+FFFD) is
+    // left to the library's own escaping, so it cannot differ.
+    void string(const std::string& text) {
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+        });
+        if (plain) {
+            out_ += '"';
+            out_ += text;
+            out_ += '"';
+        } else {
+            out_ += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+    }
+    template <typename T>
+    void integers(const T* values, int count) {
+        out_ += '[';
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) out_ += ',';
+            integer(static_cast<long long>(values[i]));
+        }
+        out_ += ']';
+    }
+    void points(const PointXY* list, int count) {
+        out_ += '[';
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) out_ += ',';
+            const int32_t pair[2] = {list[i].x, list[i].y};
+            integers(pair, 2);
+        }
+        out_ += ']';
+    }
+    // Rows 1..ImageHeight of a raster, each as a string of '#' for a pixel
+    // that is not background and '.' for one that is.
+    void rasterRows(const Raster& raster) {
+        out_ += '[';
+        const int width = std::max(g.ImageWidth, 0);
+        for (int r = 1; r <= g.ImageHeight; ++r) {
+            if (r > 1) out_ += ',';
+            const size_t at = out_.size();
+            out_.resize(at + static_cast<size_t>(width) + 2);
+            char* text = out_.data() + at;
+            const uint8_t* row = raster[r];
+            text[0] = '"';
+            for (int c = 1; c <= width; ++c) text[c] = row[c] != 0 ? '#' : '.';
+            text[width + 1] = '"';
+        }
+        out_ += ']';
+    }
+
+private:
+    std::string& out_;
+};
+
+}  // namespace
+
+namespace {
+
 // The keys that came after the first form of the output, each written after
 // "result": "letter", the recognised letter alone (null when refused or not
 // loaded), so that no reader has to take "Recoged: x" apart.
-void addedKeys(Json& j, const std::string& result) {
+void addedKeys(JsonWriter& json, const std::string& result) {
     const std::string recognised = "Recoged: ";
+    json.raw(",\"letter\":");
     if (result.size() == recognised.size() + 1 && result.compare(0, recognised.size(), recognised) == 0)
-        j["letter"] = std::string(1, result.back());
+        json.string(std::string(1, result.back()));
     else
-        j["letter"] = nullptr;
+        json.raw("null");
 }
 
 }  // namespace
 
-Json stateToJson(const std::string& path, int loadStatus, const std::string& message, const std::string& result) {
-    Json j;
-    j["file"] = path;
-    j["loadStatus"] = loadStatus;
-    if (!message.empty()) j["message"] = message;
+void appendStateJson(std::string& out, const std::string& path, int loadStatus, const std::string& message,
+                     const std::string& result, const std::vector<journal::RecogniserRecord>* journal) {
+    JsonWriter json(out);
+    json.raw("{\"file\":");
+    json.string(path);
+    json.raw(",\"loadStatus\":");
+    json.integer(loadStatus);
+    if (!message.empty()) {
+        json.raw(",\"message\":");
+        json.string(message);
+    }
     if (loadStatus != 0) {
-        j["result"] = nullptr;
-        addedKeys(j, "");
-        return j;
+        json.raw(",\"result\":null");
+        addedKeys(json, "");
+        json.raw('}');
+        return;
     }
-    j["ImageHeight"] = g.ImageHeight;
-    j["ImageWidth"] = g.ImageWidth;
-    j["InkDensity"] = floatValue(g.InkDensity);
-    j["AspectRatio"] = floatValue(g.AspectRatio);
-    j["ImageMaxSide"] = g.ImageMaxSide;
-    j["BoxTop"] = g.BoxTop;
-    j["BoxBottom"] = g.BoxBottom;
-    j["BoxLeft"] = g.BoxLeft;
-    j["BoxRight"] = g.BoxRight;
-    j["BoxHeight"] = g.BoxHeight;
-    j["BoxWidth"] = g.BoxWidth;
-    j["UnitHeight"] = g.UnitHeight;
-    j["UnitWidth"] = g.UnitWidth;
-    j["Unit"] = g.Unit;
-    j["junctionsSettled"] = g.JunctionsSettled != 0;
-    j["EndPoints"] = points(g.EndPoints, g.EndCount);
-    j["ForkPoints"] = points(g.ForkPoints, g.ForkCount);
-    j["ForkArms"] = profile(g.ForkArms, g.ForkCount);
-    j["IsolatedPoints"] = points(g.IsolatedPoints, g.IsolatedCount);
-    Json holes = Json::array();
-    Json holeRuns = Json::array();
-    for (int i = 0; i < g.HoleCount; ++i) {
-        const HoleRecord& h = g.Holes[i];
-        holes.push_back({h.top, h.bottom, h.left, h.right, h.label, h.area});
-        holeRuns.push_back(profile(g.HoleRuns[i], 8));
-    }
-    j["Holes"] = holes;
-    j["HoleRuns"] = holeRuns;
-    Json spurs = Json::array();
-    for (int i = 0; i < g.SpurCount; ++i) {
-        const SpurRecord& s = g.Spurs[i];
-        spurs.push_back({s.endRow, s.endCol, s.baseRow, s.baseCol});
-    }
-    j["Spurs"] = spurs;
     const int h = std::max(g.ImageHeight, 0);
     const int w = std::max(g.ImageWidth, 0);
-    j["RowInk"] = profile(g.RowInk, h);
-    j["RowRuns"] = profile(g.RowRuns, h);
-    j["RowWideRuns"] = profile(g.RowWideRuns, h);
-    j["LeftMargin"] = profile(g.LeftMargin, h);
-    j["RightMargin"] = profile(g.RightMargin, h);
-    j["ColumnInk"] = profile(g.ColumnInk, w);
-    j["ColumnRuns"] = profile(g.ColumnRuns, w);
-    j["ColumnWideRuns"] = profile(g.ColumnWideRuns, w);
-    j["TopMargin"] = profile(g.TopMargin, w);
-    j["BottomMargin"] = profile(g.BottomMargin, w);
-    j["filled"] = rasterRows(g.SavedRaster);
-    j["skeleton"] = rasterRows(g.WorkRaster);
-    j["gated"] = g.VoteGated != 0;
-    Json fired = Json::object();
+    // The two rasters dominate the line: room for them and the profiles.
+    out.reserve(out.size() + 2 * static_cast<size_t>(h) * (w + 3) + 40 * static_cast<size_t>(h + w) + 1024);
+    auto field = [&](const char* name, long long value) {
+        json.raw(',');
+        json.key(name);
+        json.integer(value);
+    };
+    field("ImageHeight", g.ImageHeight);
+    field("ImageWidth", g.ImageWidth);
+    json.raw(",\"InkDensity\":");
+    json.real(g.InkDensity);
+    json.raw(",\"AspectRatio\":");
+    json.real(g.AspectRatio);
+    field("ImageMaxSide", g.ImageMaxSide);
+    field("BoxTop", g.BoxTop);
+    field("BoxBottom", g.BoxBottom);
+    field("BoxLeft", g.BoxLeft);
+    field("BoxRight", g.BoxRight);
+    field("BoxHeight", g.BoxHeight);
+    field("BoxWidth", g.BoxWidth);
+    field("UnitHeight", g.UnitHeight);
+    field("UnitWidth", g.UnitWidth);
+    field("Unit", g.Unit);
+    json.raw(",\"junctionsSettled\":");
+    json.boolean(g.JunctionsSettled != 0);
+    json.raw(",\"EndPoints\":");
+    json.points(g.EndPoints, g.EndCount);
+    json.raw(",\"ForkPoints\":");
+    json.points(g.ForkPoints, g.ForkCount);
+    json.raw(",\"ForkArms\":");
+    json.integers(g.ForkArms, g.ForkCount);
+    json.raw(",\"IsolatedPoints\":");
+    json.points(g.IsolatedPoints, g.IsolatedCount);
+    json.raw(",\"Holes\":[");
+    for (int i = 0; i < g.HoleCount; ++i) {
+        const HoleRecord& hole = g.Holes[i];
+        const int16_t values[6] = {hole.top, hole.bottom, hole.left, hole.right, hole.label, hole.area};
+        if (i > 0) json.raw(',');
+        json.integers(values, 6);
+    }
+    json.raw("],\"HoleRuns\":[");
+    for (int i = 0; i < g.HoleCount; ++i) {
+        if (i > 0) json.raw(',');
+        json.integers(g.HoleRuns[i], 8);
+    }
+    json.raw("],\"Spurs\":[");
+    for (int i = 0; i < g.SpurCount; ++i) {
+        const SpurRecord& spur = g.Spurs[i];
+        const int16_t values[4] = {spur.endRow, spur.endCol, spur.baseRow, spur.baseCol};
+        if (i > 0) json.raw(',');
+        json.integers(values, 4);
+    }
+    json.raw(']');
+    auto profile = [&](const char* name, const auto* values, int count) {
+        json.raw(',');
+        json.key(name);
+        json.integers(values, count);
+    };
+    profile("RowInk", g.RowInk, h);
+    profile("RowRuns", g.RowRuns, h);
+    profile("RowWideRuns", g.RowWideRuns, h);
+    profile("LeftMargin", g.LeftMargin, h);
+    profile("RightMargin", g.RightMargin, h);
+    profile("ColumnInk", g.ColumnInk, w);
+    profile("ColumnRuns", g.ColumnRuns, w);
+    profile("ColumnWideRuns", g.ColumnWideRuns, w);
+    profile("TopMargin", g.TopMargin, w);
+    profile("BottomMargin", g.BottomMargin, w);
+    json.raw(",\"filled\":");
+    json.rasterRows(g.SavedRaster);
+    json.raw(",\"skeleton\":");
+    json.rasterRows(g.WorkRaster);
+    json.raw(",\"gated\":");
+    json.boolean(g.VoteGated != 0);
+    json.raw(",\"fired\":{");
     std::string candidates;
     for (int slot = 0; slot < LetterSlotCount; ++slot) {
         if (g.LetterSlots[slot] == 0) continue;
-        fired[std::string(1, slotLetter(slot))] = g.LetterSlots[slot];
+        if (!candidates.empty()) json.raw(',');
+        const char name[2] = {slotLetter(slot), '\0'};
+        json.key(name);
+        json.integer(g.LetterSlots[slot]);
         candidates += slotLetter(slot);
     }
-    j["fired"] = fired;
-    j["candidates"] = candidates;
-    j["result"] = result;
-    addedKeys(j, result);
-    return j;
+    json.raw("},\"candidates\":");
+    json.string(candidates);
+    json.raw(",\"result\":");
+    json.string(result);
+    addedKeys(json, result);
+    if (journal) {
+        json.raw(",\"journal\":");
+        json.raw(journalToJson(*journal).dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
+    json.raw('}');
+}
+
+std::string stateJsonLine(const std::string& path, int loadStatus, const std::string& message,
+                          const std::string& result) {
+    std::string line;
+    appendStateJson(line, path, loadStatus, message, result);
+    return line;
 }
 
 Json journalToJson(const std::vector<journal::RecogniserRecord>& records) {
@@ -270,18 +394,11 @@ FileReport recogniseFileReport(const std::string& path, const ReportRequest& req
         const std::string title = printableUtf8(path.substr(path.find_last_of('/') + 1));
         report.svg = recognitionSvg({title, report.result}, request.explain ? &report.journal : nullptr);
     }
-    if (request.json) {
-        report.json = stateToJson(path, report.loadStatus, report.message, report.result);
-        // A file that did not load never reached the vote: no journal.
-        if (request.explain && report.loadStatus == 0) report.json["journal"] = journalToJson(report.journal);
-    }
+    // A file that did not load never reached the vote: no journal.
+    if (request.json)
+        appendStateJson(report.jsonLine, path, report.loadStatus, report.message, report.result,
+                        request.explain && report.loadStatus == 0 ? &report.journal : nullptr);
     return report;
-}
-
-std::string dumpJsonLine(const nlohmann::ordered_json& json) {
-    std::string line = json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    line += '\n';
-    return line;
 }
 
 std::string printableUtf8(const std::string& text) {

@@ -19,7 +19,9 @@ struct FileReport {
     std::string result;      // "Recoged: x" or "Refause!"; empty when the file did not load
     char letter = 0;         // the recognised letter; 0 when refused or not loaded
     std::string candidates;  // the letters whose recogniser fired, in slot order
-    nlohmann::ordered_json json;  // the whole state under its names (filled when asked for)
+    // The whole state under its names as one JSON object on one line,
+    // without the line end (filled when asked for).
+    std::string jsonLine;
     std::vector<journal::RecogniserRecord> journal;  // the vote's journal (when asked for)
     std::string svg;  // the picture (when asked for and the file loaded)
     // The diagnostic lines written during this recognition (without their
@@ -65,14 +67,15 @@ FileReport recogniseFileReport(const std::string& path, const ReportRequest& req
 nlohmann::ordered_json journalToJson(const std::vector<journal::RecogniserRecord>& records);
 
 // The JSON object of the current state after a recognition of `path` that
-// ended with the given status, message and result. Write it with
-// dumpJsonLine: a file name need not be UTF-8.
-nlohmann::ordered_json stateToJson(const std::string& path, int loadStatus, const std::string& message,
-                                   const std::string& result);
-
-// One JSON Lines line, newline included. Bytes of a string that are not
-// UTF-8 (a file name is any bytes but '/' and NUL) are written as U+FFFD.
-std::string dumpJsonLine(const nlohmann::ordered_json& json);
+// ended with the given status, message and result, appended to `out` on one
+// line without the line end; with a journal, also the journal under
+// "journal" (a file that did not load gets none). The bytes are those of
+// nlohmann::ordered_json's dump() of the same object (no indent, invalid
+// UTF-8 replaced by U+FFFD), written without building the object.
+void appendStateJson(std::string& out, const std::string& path, int loadStatus, const std::string& message,
+                     const std::string& result, const std::vector<journal::RecogniserRecord>* journal = nullptr);
+std::string stateJsonLine(const std::string& path, int loadStatus, const std::string& message,
+                          const std::string& result);
 
 // `text` with every byte sequence that is not UTF-8, and every control
 // character, replaced by U+FFFD: safe inside an XML document.

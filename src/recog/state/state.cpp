@@ -33,11 +33,24 @@ void resetRecognitionStateFast() {
 }
 
 void clearMarks(int32_t threshold) {
+    if (threshold > 255) return;  // no cell reaches it
+    const uint8_t limit = static_cast<uint8_t>(std::max(threshold, 0));
     const int rows = g.ImageHeight + 1;
     const int cols = g.ImageWidth + 1;
+    // Sixteen cells at a time (this runs after every trace), then one by one
+    // up to the last column, so no cell past it is ever written.
+    using Block = uint8_t __attribute__((vector_size(16)));
+    const Block limits = Block{} + limit;
     for (int r = 0; r <= rows; ++r) {
         uint8_t* row = g.WorkRaster[r];
-        for (int c = 0; c <= cols; ++c)
-            if (row[c] >= threshold) row[c] = 0;
+        int c = 0;
+        for (; c + 16 <= cols + 1; c += 16) {
+            Block cells;
+            std::memcpy(&cells, row + c, sizeof cells);
+            cells &= ~reinterpret_cast<Block>(cells >= limits);
+            std::memcpy(row + c, &cells, sizeof cells);
+        }
+        for (; c <= cols; ++c)
+            if (row[c] >= limit) row[c] = 0;
     }
 }
