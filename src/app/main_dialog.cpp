@@ -158,9 +158,15 @@ void MainDialog::run(std::optional<QString> path) {
 bool MainDialog::chooseBmpFile(const char* filter, const std::string& initialDirectory, std::string& fileName) {
     fileName.clear();
     if (givenPath_) {
+        // A named file (a drop, the command line) that cannot be read is
+        // refused here, as the file question refuses one, so that the driver
+        // reports it with its "Read File Error!" box instead of ending the run
+        // in silence. Only regular files count: a directory called x.bmp
+        // neither, and a FIFO is not opened (that would wait for a writer).
         lastFile_ = *givenPath_;
         fileName = toLocalPath(*givenPath_);
-        return true;
+        QFile file(*givenPath_);
+        return QFileInfo(*givenPath_).isFile() && file.open(QIODevice::ReadOnly);
     }
     // The question starts in the given directory, or in the current one when
     // none is given, and leaves the current directory as it found it.
