@@ -23,8 +23,11 @@ install(TARGETS quillmark_recog EXPORT QuillmarkTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/quillmark/quillmark.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quillmark)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/recog/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quillmark/recog
-  FILES_MATCHING PATTERN "*.h")
+file(GLOB_RECURSE QUILLMARK_RECOG_HEADERS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/recog/*.h)
+foreach(header IN LISTS QUILLMARK_RECOG_HEADERS)
+  get_filename_component(directory ${header} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quillmark/${directory})
+endforeach()
 install(EXPORT QuillmarkTargets NAMESPACE Quillmark:: DESTINATION ${QUILLMARK_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/QuillmarkConfig.cmake.in
   ${PROJECT_BINARY_DIR}/QuillmarkConfig.cmake INSTALL_DESTINATION ${QUILLMARK_CMAKE_DIR})
