@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/report.h"
+#include "quillmark/quillmark.h"
 #include "recog/input/bmp.h"
 #include "recog/letters/vote.h"
 #include "recog/preprocess/preprocess.h"
@@ -315,6 +316,12 @@ bool hasFlag(int argc, char** argv, const char* prefix) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quillmark-bench %s\n", quillmark::version());
+            return 0;
+        }
+    }
     // Medians by default: five repetitions, aggregates only.
     std::vector<char*> args(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev
   fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
   xvfb xauth
+  help2man desktop-file-utils dpkg-dev
 )
 
 missing=()

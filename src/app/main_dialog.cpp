@@ -28,6 +28,7 @@
 #include "app/app_icon.h"
 #include "app/picture_frame.h"
 #include "picture/svg.h"
+#include "quillmark/quillmark.h"
 #include "recog/state/state.h"
 
 QString fileDialogFilter(const char* filter) {
@@ -158,9 +159,15 @@ void MainDialog::run(std::optional<QString> path) {
 bool MainDialog::chooseBmpFile(const char* filter, const std::string& initialDirectory, std::string& fileName) {
     fileName.clear();
     if (givenPath_) {
+        // A named file (a drop, the command line) that cannot be read is
+        // refused here, as the file question refuses one, so that the driver
+        // reports it with its "Read File Error!" box instead of ending the run
+        // in silence. Only regular files count: a directory called x.bmp
+        // neither, and a FIFO is not opened (that would wait for a writer).
         lastFile_ = *givenPath_;
         fileName = toLocalPath(*givenPath_);
-        return true;
+        QFile file(*givenPath_);
+        return QFileInfo(*givenPath_).isFile() && file.open(QIODevice::ReadOnly);
     }
     // The question starts in the given directory, or in the current one when
     // none is given, and leaves the current directory as it found it.
@@ -175,16 +182,18 @@ bool MainDialog::chooseBmpFile(const char* filter, const std::string& initialDir
 }
 
 void MainDialog::drawRaster() {
-    // The normalised glyph: rows 0..ImageHeight-1, columns 0..ImageWidth-1.
-    const int height = std::clamp<int>(g.ImageHeight, 0, Raster::Size);
-    const int width = std::clamp<int>(g.ImageWidth, 0, Raster::Size);
+    // The normalised glyph: rows 0..ImageHeight-1, columns 0..ImageWidth-1,
+    // read through the library's read-only view of the state.
+    const RecognitionState& state = quillmark::state();
+    const int height = std::clamp<int>(state.ImageHeight, 0, Raster::Size);
+    const int width = std::clamp<int>(state.ImageWidth, 0, Raster::Size);
     QImage glyph;
     if (height > 0 && width > 0) {
         glyph = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
         glyph.fill(Qt::transparent);
         const QRgb ink = qRgb(0, 0, 0);
         for (int r = 0; r < height; ++r) {
-            const uint8_t* row = g.WorkRaster[r];
+            const uint8_t* row = state.WorkRaster[r];
             for (int c = 0; c < width; ++c)
                 if (row[c] != 0) glyph.setPixel(c, r, ink);
         }

@@ -65,7 +65,9 @@ public:
 public slots:
     // One recognition through the file question ("Select B/W bmp").
     void selectBmp();
-    // One recognition of a given file, as when it is dropped on the dialog.
+    // One recognition of a given file, as when it is dropped on the dialog or
+    // named on the command line. A file that cannot be opened gets the same
+    // "Read File Error! (path)" box as a failed file question.
     void recogniseFile(const QString& path);
     void showAbout();
     // The picture of the last recognition (as quillmark-cli --svg draws it).

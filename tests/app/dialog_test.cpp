@@ -1,6 +1,7 @@
 // The dialog: its template layout, one recognition through an injected file
 // chooser and message sink, the picture frame's pixels, the keys that close
-// it, the About entry and a dropped bitmap.
+// it, the About entry, a dropped bitmap, and the command line (a file to open,
+// --help and --version without a display).
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -23,9 +26,11 @@
 #include <vector>
 
 #include "app/about_dialog.h"
+#include "app/command_line.h"
 #include "app/main_dialog.h"
 #include "app/picture_frame.h"
 #include "recog/input/bmp.h"
+#include "quillmark/quillmark.h"
 #include "recog/state/driver.h"
 
 namespace {
@@ -118,6 +123,13 @@ private slots:
     void aboutEntryOpensTheBox();
     void skeletonEntryShowsTheLastRecognition();
     void droppedBitmapIsRecognised();
+    void namedFileThatCannotBeOpenedIsReported_data();
+    void namedFileThatCannotBeOpenedIsReported();
+    void commandLineNamesOneFile_data();
+    void commandLineNamesOneFile();
+    void programAnswersWithoutDisplay_data();
+    void programAnswersWithoutDisplay();
+    void programOpensTheFileItIsGiven();
 
 private:
     QString write(const char* name, const BilevelImage& image) {
@@ -385,6 +397,150 @@ void DialogTest::droppedBitmapIsRecognised() {
     QVERIFY(!asked);
     QVERIFY(h.dialog.resultText() != QStringLiteral("RecogResult"));
     QVERIFY(isBlack(h.picture().pixel(8, 8)));
+}
+
+void DialogTest::namedFileThatCannotBeOpenedIsReported_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("dropped");
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.bmp")));
+    QTest::newRow("missing") << dir_.filePath("missing.bmp") << false;
+    QTest::newRow("a directory called .bmp") << dir_.filePath("folder.bmp") << false;
+    QTest::newRow("a directory called .bmp, dropped") << dir_.filePath("folder.bmp") << true;
+    QTest::newRow("missing, dropped") << dir_.filePath("gone.bmp") << true;
+}
+
+void DialogTest::namedFileThatCannotBeOpenedIsReported() {
+    QFETCH(QString, file);
+    QFETCH(bool, dropped);
+
+    Harness h;
+    h.pick(glyphPath_);
+    const QString result = h.dialog.resultText();
+    const QImage picture = h.picture();
+    if (dropped) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(file)});
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&h.dialog, &enter);
+        QVERIFY(enter.isAccepted());
+        QApplication::sendEvent(&h.dialog, &drop);
+        QTRY_COMPARE(h.messages.size(), size_t(1));
+    } else {
+        h.dialog.recogniseFile(file);
+        QCOMPARE(h.messages.size(), size_t(1));
+    }
+    // The box a failed file question gets: the driver's, with its caption.
+    QCOMPARE(h.messages[0].text, QStringLiteral("Read File Error! (%1)").arg(file));
+    QCOMPARE(h.messages[0].caption, QString::fromLatin1(ReadErrorCaption));
+    QCOMPARE(h.dialog.resultText(), result);
+    QCOMPARE(h.picture(), picture);
+
+    // A file that opens but does not load keeps the reader's own message.
+    std::vector<uint8_t> twoBits = encodeBmp(solid(8, 8));
+    twoBits[28] = 2;
+    h.messages.clear();
+    h.dialog.recogniseFile(writeBytes("two-bits-named.bmp", twoBits));
+    QCOMPARE(h.messages.size(), size_t(1));
+    QCOMPARE(h.messages[0].text, QStringLiteral("Bmp Must Be Black/White!"));
+    QCOMPARE(h.messages[0].caption, QString::fromLatin1(ApplicationTitle));
+}
+
+void DialogTest::commandLineNamesOneFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");  // empty: none
+    QTest::addColumn<bool>("error");
+    QTest::newRow("nothing") << QStringList{} << "" << false;
+    QTest::newRow("FILE") << QStringList{"a.bmp"} << "a.bmp" << false;
+    QTest::newRow("--open FILE") << QStringList{"--open", "b.bmp"} << "b.bmp" << false;
+    QTest::newRow("--open=FILE") << QStringList{"--open=c.bmp"} << "c.bmp" << false;
+    QTest::newRow("after --") << QStringList{"--", "--help"} << "--help" << false;
+    QTest::newRow("two files") << QStringList{"a.bmp", "b.bmp"} << "" << true;
+    QTest::newRow("--open and FILE") << QStringList{"--open", "a.bmp", "b.bmp"} << "" << true;
+    QTest::newRow("delay not a number") << QStringList{"--screenshot-delay", "soon", "a.bmp"} << "" << true;
+}
+
+void DialogTest::commandLineNamesOneFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(bool, error);
+
+    DialogCommandLine commandLine;
+    QVERIFY(commandLine.parser.parse(QStringList{"quillmark"} + arguments));
+    const DialogCommandLine::Request request = commandLine.request();
+    QCOMPARE(!request.error.isEmpty(), error);
+    QCOMPARE(request.file.value_or(QString()), file);
+    QVERIFY(!request.screenshot);
+}
+
+void DialogTest::programAnswersWithoutDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");  // a pattern its output (standard output and error) must match
+    const QString version =
+        QStringLiteral("^quillmark %1$").arg(QRegularExpression::escape(QString::fromLatin1(quillmark::version())));
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << R"(^Usage: \S*quillmark \[options\] \[FILE\]$)";
+    QTest::newRow("-h after a file") << QStringList{"a.bmp", "-h"} << 0 << "^  --open <FILE> ";
+    QTest::newRow("two files") << QStringList{"a.bmp", "b.bmp"} << 1
+                               << "^quillmark: one file at a time: a.bmp and b.bmp given\n"
+                                  "Try 'quillmark --help' for more information.$";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << "^quillmark: Unknown option 'bogus'.$";
+    QTest::newRow("--open and FILE") << QStringList{"--open", "a.bmp", "b.bmp"} << 1
+                                     << "^quillmark: one file at a time: a.bmp and b.bmp given$";
+}
+
+void DialogTest::programAnswersWithoutDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(QUILLMARK_APP_PATH), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    const QString out = QString::fromLocal8Bit(program.readAll());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QVERIFY2(QRegularExpression(output, QRegularExpression::MultilineOption).match(out).hasMatch(),
+             qPrintable(out));
+}
+
+void DialogTest::programOpensTheFileItIsGiven() {
+    // The program's own window, pictured with and without a file named on
+    // the command line: the glyph is in the frame only when one is named.
+    auto shot = [&](const QStringList& arguments, const char* name) {
+        const QString target = dir_.filePath(QString::fromLatin1(name));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUILLMARK_APP_PATH),
+                      arguments + QStringList{"--screenshot", target, "--screenshot-delay", "300"});
+        if (!program.waitForFinished(30000) || program.exitCode() != 0) return QImage();
+        return QImage(target);
+    };
+    const QImage empty = shot({}, "empty.png");
+    const QImage named = shot({glyphPath_}, "named.png");
+    const QImage opened = shot({"--open", glyphPath_}, "opened.png");
+    // The windowing layer's own options still pass through.
+    const QImage platform = shot({"-platform", "offscreen", glyphPath_}, "platform.png");
+    QVERIFY(!empty.isNull() && !named.isNull() && !opened.isNull() && !platform.isNull());
+    QCOMPARE(named, opened);
+    QCOMPARE(named, platform);
+
+    // The picture may have the window's frame around the dialog.
+    MainDialog dialog;
+    const QSize border = (named.size() - dialog.size()) / 2;
+    const QPoint ink =
+        dialog.pictureFrame()->geometry().topLeft() + QPoint(8, 8) + QPoint(border.width(), border.height());
+    QVERIFY(named.rect().contains(ink));
+    QVERIFY(isBlack(named.pixel(ink)));
+    QVERIFY(!isBlack(empty.pixel(ink)));
 }
 
 QTEST_MAIN(DialogTest)

@@ -16,6 +16,7 @@
 #include "render/manifest.h"
 #include "render/progress.h"
 #include "render/render_set.h"
+#include "quillmark/quillmark.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(1, 1000));
     app.add_flag("--no-progress", noProgress, "No progress bar (it is shown only when standard error is a terminal)");
+    app.set_version_flag("--version", std::string("quillmark-eval ") + quillmark::version());
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

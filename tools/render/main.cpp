@@ -11,6 +11,7 @@
 #include "render/manifest.h"
 #include "render/progress.h"
 #include "render/render_set.h"
+#include "quillmark/quillmark.h"
 
 int main(int argc, char** argv) {
     CLI::App app{
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     app.add_option("--letters", lettersText, "Letters to render, e.g. abc or a-zA-Z")->capture_default_str();
     app.add_option("--manifest", manifestPath, "Where the manifest goes (default: OUT/manifest.csv)");
     app.add_flag("-q,--quiet", quiet, "No progress bar and no summary line");
+    app.set_version_flag("--version", std::string("quillmark-render ") + quillmark::version());
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
