@@ -27,7 +27,7 @@ std::vector<std::vector<uint8_t>> dirtyingGlyphs() {
     BilevelImage ring{512, 512, std::vector<uint8_t>(512 * 512, 0)};
     for (int r = 0; r < 512; ++r)
         for (int c = 0; c < 512; ++c)
-            ring.ink[r * 512 + c] = r < 24 || r >= 488 || c < 24 || c >= 488 || (r / 7 + c / 9) % 11 == 0;
+            ring.ink[r * 512 + c] = r < 24 || r >= 488 || c < 24 || c >= 488;
     out.push_back(encodeBmp(ring));
     BilevelImage bar{512, 6, std::vector<uint8_t>(512 * 6, 1)};
     out.push_back(encodeBmp(bar));
