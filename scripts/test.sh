@@ -37,8 +37,10 @@ fuzz_seconds=${QUILLMARK_FUZZ_SECONDS:-60}
 if [ "$fuzz_seconds" -gt 0 ]; then
   echo "== Fuzz harnesses (clang, libFuzzer + AddressSanitizer + UndefinedBehaviorSanitizer)"
   fuzz_build="$root/build-fuzz"
-  CC=clang CXX=clang++ QUILLMARK_BUILD_DIR="$fuzz_build" "$root/scripts/build.sh" -DQUILLMARK_BUILD_FUZZ=ON \
-    -DQUILLMARK_BUILD_APP=OFF -DQUILLMARK_BUILD_TOOLS=OFF -DQUILLMARK_BUILD_BENCH=OFF
+  # Only the fuzz targets: the tests ran above, twice.
+  CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_WERROR=ON \
+    -DQUILLMARK_BUILD_FUZZ=ON -DQUILLMARK_BUILD_APP=OFF -DQUILLMARK_BUILD_TOOLS=OFF -DQUILLMARK_BUILD_BENCH=OFF >/dev/null
+  ninja -C "$fuzz_build" quillmark-raster-guard-check quillmark-fuzz-bitmap quillmark-fuzz-pixels quillmark-fuzz-order
   # The raster guard must let the margins be read and stop a read past them.
   "$fuzz_build/fuzz/quillmark-raster-guard-check" inside
   for where in right left above below; do
