@@ -51,6 +51,8 @@ if [ "$fuzz_seconds" -gt 0 ]; then
       exit 1
     fi
   done
+  # The timeout catches hangs, not slowness: the instrumented build runs some
+  # correct glyphs (fuzz/regressions/pixels-slow) for seconds.
   # A random seed each run, printed, so that a failure can be replayed;
   # QUILLMARK_FUZZ_SEED fixes it.
   fuzz_seed=${QUILLMARK_FUZZ_SEED:-$(( $(date +%s) % 1000000 + 1 ))}
@@ -59,7 +61,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     mkdir -p "$corpus" "$fuzz_build/artifacts"
     echo "-- $harness: $fuzz_seconds s, -seed=$fuzz_seed"
     if ! "$fuzz_build/fuzz/quillmark-fuzz-$harness" -seed="$fuzz_seed" -max_total_time="$fuzz_seconds" \
-         -max_len=33000 -timeout=10 -print_final_stats=1 -artifact_prefix="$fuzz_build/artifacts/$harness-" \
+         -max_len=33000 -timeout=30 -print_final_stats=1 -artifact_prefix="$fuzz_build/artifacts/$harness-" \
          "$corpus" "$root/fuzz/corpus/$harness" "$root/fuzz/regressions/$harness" >"$fuzz_build/fuzz-$harness.log" 2>&1; then
       tail -n 60 "$fuzz_build/fuzz-$harness.log" >&2
       echo "The $harness fuzzer failed (seed $fuzz_seed); the input is in $fuzz_build/artifacts/." >&2
