@@ -1,11 +1,14 @@
 #include "recog/state/state.h"
 
-#include <cstring>
-
-thread_local RecognitionState g;
-
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+
+#ifdef QUILLMARK_RASTER_GUARD
+#include <sanitizer/asan_interface.h>
+#endif
+
+thread_local RecognitionState g;
 
 namespace {
 
@@ -18,7 +21,38 @@ void clearRasterArea(Raster& raster, int rows, int cols) {
 
 }  // namespace
 
+#ifdef QUILLMARK_RASTER_GUARD
+namespace {
+
+// Poison the guard bytes of a raster (once per thread: nothing unpoisons them).
+void poisonGuards(Raster& raster) {
+    constexpr size_t rowBytes = Raster::Rows * Raster::Stride;
+    const size_t guardRow = static_cast<size_t>(Raster::GuardRows) * Raster::Stride;
+    ASAN_POISON_MEMORY_REGION(raster.cells, guardRow);
+    ASAN_POISON_MEMORY_REGION(raster.cells + guardRow + rowBytes, guardRow);
+    for (int r = -Raster::Margin; r < Raster::Size + Raster::Margin; ++r)
+        ASAN_POISON_MEMORY_REGION(raster[r] + Raster::Size + Raster::Margin, Raster::Guard);
+}
+
+thread_local bool guardsPoisoned = false;
+
+}  // namespace
+
+// Row by row, so that no write touches a guard.
+void resetRecognitionState() {
+    if (!guardsPoisoned) {
+        poisonGuards(g.WorkRaster);
+        poisonGuards(g.SavedRaster);
+        guardsPoisoned = true;
+    }
+    clearRasterArea(g.WorkRaster, Raster::Size, Raster::Size);
+    clearRasterArea(g.SavedRaster, Raster::Size, Raster::Size);
+    constexpr size_t rasters = offsetof(RecognitionState, ImageHeight);
+    std::memset(reinterpret_cast<char*>(&g) + rasters, 0, sizeof g - rasters);
+}
+#else
 void resetRecognitionState() { std::memset(&g, 0, sizeof g); }
+#endif
 
 void resetRecognitionStateFast() {
     // Both rasters are written only inside the recorded extent (plus a few

@@ -8,15 +8,29 @@
 // The storage carries a margin of background on every side, so that the
 // neighbourhood reads a few pixels past the glyph (frame, column W + 2,
 // three rows below a column run) stay inside it even for a 512-wide glyph.
+//
+// A build with QUILLMARK_RASTER_GUARD (the fuzz build) adds guard bytes after
+// every row's right margin and a guard row above and below the storage, and
+// poisons them for AddressSanitizer: a read or write that leaves the margin
+// then stops the program, where it would otherwise land silently in a
+// neighbouring row or field of the same state.
 struct Raster {
     static constexpr int Size = 512;
     static constexpr int Margin = 8;
-    static constexpr int Stride = Size + 2 * Margin;
+#ifdef QUILLMARK_RASTER_GUARD
+    static constexpr int Guard = 16;  // bytes after each row; a multiple of 8, ASan's granule
+    static constexpr int GuardRows = 1;
+#else
+    static constexpr int Guard = 0;
+    static constexpr int GuardRows = 0;
+#endif
+    static constexpr int Rows = Size + 2 * Margin;
+    static constexpr int Stride = Size + 2 * Margin + Guard;
 
-    uint8_t cells[Stride * Stride];
+    alignas(8) uint8_t cells[(Rows + 2 * GuardRows) * Stride];
 
-    uint8_t* operator[](int row) { return cells + (row + Margin) * Stride + Margin; }
-    const uint8_t* operator[](int row) const { return cells + (row + Margin) * Stride + Margin; }
+    uint8_t* operator[](int row) { return cells + (row + Margin + GuardRows) * Stride + Margin; }
+    const uint8_t* operator[](int row) const { return cells + (row + Margin + GuardRows) * Stride + Margin; }
 };
 
 struct PointXY {
