@@ -92,7 +92,7 @@ inline std::string stateJson(const quillmark::Result& result) {
     const std::string text = result.status != quillmark::Ok ? std::string()
                              : result.letter ? resultText(result.letter)
                                              : resultText(0);
-    return stateToJson("fuzz.bmp", result.status, result.message, text).dump();
+    return stateJsonLine("fuzz.bmp", result.status, result.message, text);
 }
 
 }  // namespace fuzzcheck

@@ -17,7 +17,7 @@ std::string recogniseBytes(const uint8_t* data, size_t size) {
     std::string message;
     const int32_t status = loadBmpBytes(data, size, &message);
     const std::string result = status == LoadOk ? resultText(recogniseLoadedGlyph(nullptr)) : std::string();
-    return stateToJson("fuzz.bmp", status, message, result).dump();
+    return stateJsonLine("fuzz.bmp", status, message, result);
 }
 
 // Glyphs that leave ink and marks over most of both rasters: a 512 x 512
