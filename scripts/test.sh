@@ -56,13 +56,28 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   # A random seed each run, printed, so that a failure can be replayed;
   # QUILLMARK_FUZZ_SEED fixes it.
   fuzz_seed=${QUILLMARK_FUZZ_SEED:-$(( $(date +%s) % 1000000 + 1 ))}
+  # More seeds for the file harness from the project's own renderer: a few
+  # hundred glyphs of several faces (plain, bold serif, italic, monospaced)
+  # from 9 px (thin, a few pixels a stroke) to 250 px.
+  rendered="$fuzz_build/rendered"
+  if [ -x "$root/build/tools/quillmark-render" ] && [ ! -d "$rendered" ]; then
+    fonts=()
+    for font in /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf \
+                /usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf \
+                /usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf; do
+      [ -f "$font" ] && fonts+=("$font")
+    done
+    "$root/build/tools/quillmark-render" -q -o "$rendered" --sizes 9,16,40,128,250 --letters aeghkmsxAGMQRW "${fonts[@]}"
+  fi
+  mkdir -p "$rendered"
   for harness in bitmap pixels order; do
     corpus="$fuzz_build/corpus/$harness"
     mkdir -p "$corpus" "$fuzz_build/artifacts"
     echo "-- $harness: $fuzz_seconds s, -seed=$fuzz_seed"
     if ! "$fuzz_build/fuzz/quillmark-fuzz-$harness" -seed="$fuzz_seed" -max_total_time="$fuzz_seconds" \
          -max_len=33000 -timeout=30 -print_final_stats=1 -artifact_prefix="$fuzz_build/artifacts/$harness-" \
-         "$corpus" "$root/fuzz/corpus/$harness" "$root/fuzz/regressions/$harness" >"$fuzz_build/fuzz-$harness.log" 2>&1; then
+         "$corpus" "$root/fuzz/corpus/$harness" "$root/fuzz/regressions/$harness" \
+         $([ "$harness" = bitmap ] && echo "$rendered") >"$fuzz_build/fuzz-$harness.log" 2>&1; then
       tail -n 60 "$fuzz_build/fuzz-$harness.log" >&2
       echo "The $harness fuzzer failed (seed $fuzz_seed); the input is in $fuzz_build/artifacts/." >&2
       echo "Replay it: $fuzz_build/fuzz/quillmark-fuzz-$harness FILE" >&2
