@@ -10,6 +10,7 @@
 
 #include "picture/svg.h"
 #include "quillmark/quillmark.h"
+#include "recog/letters/vote.h"
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 
@@ -85,7 +86,6 @@ Json stepJson(const journal::Step& step) {
     return out;
 }
 
-char slotLetter(int slot) { return static_cast<char>(slot < 26 ? 'a' + slot : 'A' + slot - 26); }
 
 }  // namespace
 

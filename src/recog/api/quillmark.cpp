@@ -1,6 +1,7 @@
 #include "quillmark/quillmark.h"
 
 #include "recog/input/bmp.h"
+#include "recog/letters/vote.h"
 #include "recog/state/driver.h"
 #include "recog/state/state.h"
 
@@ -20,7 +21,7 @@ Result finish(int32_t status, std::string message) {
     if (status != LoadOk) return result;
     result.letter = static_cast<char>(recogniseLoadedGlyph(nullptr));
     for (int slot = 0; slot < LetterSlotCount; ++slot)
-        if (g.LetterSlots[slot] != 0) result.candidates += static_cast<char>(slot < 26 ? 'a' + slot : 'A' + slot - 26);
+        if (g.LetterSlots[slot] != 0) result.candidates += slotLetter(slot);
     return result;
 }
 

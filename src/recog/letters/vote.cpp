@@ -21,10 +21,6 @@ int slotOf(char letter) {
     return SmallSlots + (letter - 'A');
 }
 
-int32_t letterOf(int slot) {
-    return slot < SmallSlots ? 'a' + slot : 'A' + (slot - SmallSlots);
-}
-
 // Too flat or too short for any rule to judge. A glyph with no width or no
 // height after cropping is refused as well: its aspect ratio is infinite or
 // not a number, and an infinite ratio would pass the ratio test on its own.
@@ -53,7 +49,7 @@ void runRecognisers(const RecogniserTable& table) {
 void collectCandidates() {
     g.candidateCount = 0;
     for (int slot = 0; slot < LetterSlotCount; ++slot)
-        if (g.LetterSlots[slot] != 0) g.candidateLetters[g.candidateCount++] = letterOf(slot);
+        if (g.LetterSlots[slot] != 0) g.candidateLetters[g.candidateCount++] = slotLetter(slot);
 }
 
 // An ink run in the upper half of column x that ends with at least three

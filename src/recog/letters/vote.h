@@ -22,5 +22,8 @@ struct RecogniserTable {
 const RecogniserTable& defaultRecognisers();
 void setRecognisers(const RecogniserTable* table);  // nullptr restores the default
 
+// The letter of a slot of LetterSlots: a..z for slots 0..25, A..Z after.
+inline char slotLetter(int slot) { return static_cast<char>(slot < 26 ? 'a' + slot : 'A' + (slot - 26)); }
+
 int32_t voteLetter();
 int32_t breakTie();
