@@ -4,7 +4,9 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <thread>
 
+#include "recog/state/scratch.h"
 #include "recog/state/state.h"
 
 namespace {
@@ -41,6 +43,27 @@ TEST(ClearMarks, ClearsWhatTheCellByCellLoopClearsAndNothingElse) {
             << "width " << width << ", height " << height << ", threshold " << threshold;
     }
     resetRecognitionState();
+}
+
+struct ScratchBlock {
+    int values[300000];  // larger than malloc serves from its heap
+};
+
+TEST(ThreadScratch, EachThreadHasItsOwnZeroedBlockThatLastsAsLongAsTheThread) {
+    ScratchBlock& mine = threadScratch<ScratchBlock>();
+    EXPECT_EQ(&mine, &threadScratch<ScratchBlock>());
+    for (int v : mine.values) ASSERT_EQ(v, 0);
+    mine.values[12345] = 7;
+    ScratchBlock* other = nullptr;
+    int otherValue = -1;
+    std::thread worker([&] {
+        other = &threadScratch<ScratchBlock>();
+        otherValue = other->values[12345];
+    });
+    worker.join();
+    EXPECT_NE(other, &mine);
+    EXPECT_EQ(otherValue, 0);
+    EXPECT_EQ(threadScratch<ScratchBlock>().values[12345], 7);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "recog/input/source.h"
+#include "recog/state/scratch.h"
 #include "recog/state/state.h"
 
 namespace {
@@ -137,7 +138,10 @@ int32_t decodeBmp(const ByteSource& source, std::string* message) {
         invert = 0xFF;
 
     // Read every row before touching the raster, so a failed read leaves it as it was.
-    static thread_local uint8_t pixelBytes[MaxSide * MaxStride];
+    struct PixelBytes {
+        uint8_t bytes[MaxSide * MaxStride];
+    };
+    uint8_t* const pixelBytes = threadScratch<PixelBytes>().bytes;
     if (!readAt(source, pixelOffset, static_cast<size_t>(stride) * static_cast<size_t>(height), pixelBytes))
         return damaged(message, "the pixel data is truncated");
 
@@ -225,7 +229,10 @@ int32_t loadBmp(const char* path, std::string* message) {
         errno = reason;
         return fail(LoadCannotOpen, message, nullptr);
     }
-    static thread_local uint8_t head[FirstRead];
+    struct Head {
+        uint8_t bytes[FirstRead];
+    };
+    uint8_t* const head = threadScratch<Head>().bytes;
     const size_t wanted = static_cast<size_t>(std::min<long long>(info.st_size, FirstRead));
     size_t got = 0;
     while (got < wanted) {

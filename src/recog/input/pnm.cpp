@@ -29,6 +29,7 @@
 
 #include "recog/input/bmp.h"
 #include "recog/input/source.h"
+#include "recog/state/scratch.h"
 #include "recog/state/state.h"
 
 namespace input_detail {
@@ -37,6 +38,11 @@ namespace {
 
 constexpr int MaxSide = Raster::Size;
 constexpr int EndOfFile = -1;
+
+struct PnmScratch {
+    uint8_t block[64 * 1024];  // a block of a file larger than its first read
+    uint8_t pixels[MaxSide * MaxSide];
+};
 
 // The bytes of the file in order: first those already read, then, for a
 // file larger than that, further blocks read from its descriptor.
@@ -71,13 +77,14 @@ private:
         if (source_.fd < 0) return false;
         const long long left = source_.fileSize - endOffset_;
         if (left <= 0) return false;
-        const size_t wanted = static_cast<size_t>(std::min<long long>(left, sizeof block_));
+        uint8_t* const block = threadScratch<PnmScratch>().block;
+        const size_t wanted = static_cast<size_t>(std::min<long long>(left, sizeof(PnmScratch::block)));
         ssize_t n;
-        do n = ::pread(source_.fd, block_, wanted, static_cast<off_t>(endOffset_));
+        do n = ::pread(source_.fd, block, wanted, static_cast<off_t>(endOffset_));
         while (n < 0 && errno == EINTR);
         if (n <= 0) return false;
-        next_ = block_;
-        end_ = block_ + n;
+        next_ = block;
+        end_ = block + n;
         endOffset_ += n;
         return true;
     }
@@ -86,10 +93,7 @@ private:
     const uint8_t* next_;
     const uint8_t* end_;
     long long endOffset_;  // the file offset of end_
-    static thread_local uint8_t block_[64 * 1024];
 };
-
-thread_local uint8_t ByteStream::block_[64 * 1024];
 
 bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
@@ -130,9 +134,10 @@ Token readNumber(ByteStream& in, uint32_t& value, int& after) {
 }
 
 // The pixels as they are decoded: a nonzero byte is ink, row r at r * MaxSide.
-thread_local uint8_t scratch[MaxSide * MaxSide];
+uint8_t* pixelScratch() { return threadScratch<PnmScratch>().pixels; }
 
 int32_t readPlainBits(ByteStream& in, int width, int height, std::string* message) {
+    uint8_t* const scratch = pixelScratch();
     for (int r = 0; r < height; ++r) {
         uint8_t* row = scratch + r * MaxSide;
         for (int c = 0; c < width; ++c) {
@@ -148,6 +153,7 @@ int32_t readPlainBits(ByteStream& in, int width, int height, std::string* messag
 }
 
 int32_t readRawBits(ByteStream& in, int width, int height, std::string* message) {
+    uint8_t* const scratch = pixelScratch();
     uint8_t bytes[(MaxSide + 7) / 8];
     const size_t rowBytes = static_cast<size_t>(width + 7) / 8;
     for (int r = 0; r < height; ++r) {
@@ -159,6 +165,7 @@ int32_t readRawBits(ByteStream& in, int width, int height, std::string* message)
 }
 
 int32_t readPlainGrey(ByteStream& in, int width, int height, uint32_t maxval, std::string* message) {
+    uint8_t* const scratch = pixelScratch();
     for (int r = 0; r < height; ++r) {
         uint8_t* row = scratch + r * MaxSide;
         for (int c = 0; c < width; ++c) {
@@ -175,6 +182,7 @@ int32_t readPlainGrey(ByteStream& in, int width, int height, uint32_t maxval, st
 }
 
 int32_t readRawGrey(ByteStream& in, int width, int height, uint32_t maxval, std::string* message) {
+    uint8_t* const scratch = pixelScratch();
     uint8_t bytes[2 * MaxSide];
     const bool wide = maxval > 255;
     const size_t rowBytes = static_cast<size_t>(width) * (wide ? 2 : 1);
@@ -233,7 +241,7 @@ int32_t decodeNetpbm(const ByteSource& source, std::string* message) {
         default: status = readRawGrey(in, w, h, maxval, message); break;
     }
     if (status != LoadOk) return status;
-    return loadPixels(scratch, w, h, MaxSide, message);
+    return loadPixels(pixelScratch(), w, h, MaxSide, message);
 }
 
 }  // namespace input_detail

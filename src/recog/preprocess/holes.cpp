@@ -2,6 +2,7 @@
 // ordering them by area.
 #include "recog/preprocess/preprocess.h"
 #include "recog/preprocess/preprocess_internal.h"
+#include "recog/state/scratch.h"
 #include "recog/state/state.h"
 
 namespace {
@@ -36,7 +37,7 @@ union HoleScratch {
         RegionSummary region[MaxRuns];
     } runs;
 };
-thread_local HoleScratch Scratch;
+HoleScratch& scratch() { return threadScratch<HoleScratch>(); }
 
 int32_t packPoint(int row, int col) { return row << 10 | col; }
 int packedRow(int32_t point) { return point >> 10; }
@@ -50,9 +51,10 @@ int floodFill(int count, uint8_t value) {
     static constexpr int ColStep[4] = {0, 1, 0, -1};
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
+    int32_t* const queue = scratch().fillQueue;
     for (int head = 0; head < count; ++head) {
-        const int row = packedRow(Scratch.fillQueue[head]);
-        const int col = packedCol(Scratch.fillQueue[head]);
+        const int row = packedRow(queue[head]);
+        const int col = packedCol(queue[head]);
         for (int i = 0; i < 4; ++i) {
             const int r = row + RowStep[i];
             const int c = col + ColStep[i];
@@ -60,7 +62,7 @@ int floodFill(int count, uint8_t value) {
             uint8_t& pixel = g.WorkRaster[r][c];
             if (pixel != 0) continue;
             pixel = value;
-            Scratch.fillQueue[count++] = packPoint(r, c);
+            queue[count++] = packPoint(r, c);
         }
     }
     return count;
@@ -80,10 +82,11 @@ void markOutside() {
         for (int r = h; r >= 1 && raster[r][c] != 1; --r) raster[r][c] = Outside;
     }
     // Then everything 4-connected to those marks through background.
+    int32_t* const queue = scratch().fillQueue;
     int count = 0;
     for (int r = 1; r <= h; ++r)
         for (int c = 1; c <= w; ++c)
-            if (raster[r][c] == Outside) Scratch.fillQueue[count++] = packPoint(r, c);
+            if (raster[r][c] == Outside) queue[count++] = packPoint(r, c);
     floodFill(count, Outside);
 }
 
@@ -152,6 +155,7 @@ int32_t labelHoles(int32_t keepSmall) {
     const int w = g.ImageWidth;
     Raster& raster = g.WorkRaster;
     markOutside();
+    int32_t* const queue = scratch().fillQueue;
     // The outside marks go back to background on every way out, the full
     // list included: left behind, they would read as ink in the skeleton.
     auto clearOutside = [&raster, h, w] {
@@ -167,13 +171,13 @@ int32_t labelHoles(int32_t keepSmall) {
             if (raster[r][c] != 0) continue;
             const uint8_t label = static_cast<uint8_t>(g.HoleCount + FirstLabel);
             raster[r][c] = label;
-            Scratch.fillQueue[0] = packPoint(r, c);
+            queue[0] = packPoint(r, c);
             const int area = floodFill(1, label);
             if (area > 2 || keepSmall != 0) {
                 int top = r, bottom = r, left = c, right = c;
                 for (int i = 1; i < area; ++i) {
-                    const int pr = packedRow(Scratch.fillQueue[i]);
-                    const int pc = packedCol(Scratch.fillQueue[i]);
+                    const int pr = packedRow(queue[i]);
+                    const int pc = packedCol(queue[i]);
                     if (pr > bottom) bottom = pr;
                     if (pc < left) left = pc;
                     if (pc > right) right = pc;
@@ -186,7 +190,7 @@ int32_t labelHoles(int32_t keepSmall) {
                 }
             } else {
                 // One or two pixels: counts as outside.
-                for (int i = 0; i < area; ++i) raster[packedRow(Scratch.fillQueue[i])][packedCol(Scratch.fillQueue[i])] = Outside;
+                for (int i = 0; i < area; ++i) raster[packedRow(queue[i])][packedCol(queue[i])] = Outside;
             }
         }
     }
@@ -223,7 +227,7 @@ bool labelSkeletonHoles(int32_t keepSmall) {
 
     // The background runs of every row, each joined to the runs of the row
     // above that it touches (4-connected: their columns overlap).
-    BackgroundRun* runs = Scratch.runs.run;
+    BackgroundRun* runs = scratch().runs.run;
     int count = 0;
     int above = 0, aboveEnd = 0;  // the runs of the previous row
     for (int r = 1; r <= h; ++r) {
@@ -251,7 +255,7 @@ bool labelSkeletonHoles(int32_t keepSmall) {
     // Sum up every region at its first run. Runs come in scan order, so the
     // first run met with a new lowest row, leftmost or rightmost column is
     // the leftmost or topmost one there.
-    RegionSummary* regions = Scratch.runs.region;
+    RegionSummary* regions = scratch().runs.region;
     for (int i = 0; i < count; ++i) {
         const BackgroundRun& run = runs[i];
         const int head = findRegion(runs, i);

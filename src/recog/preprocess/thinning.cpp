@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "recog/preprocess/preprocess.h"
+#include "recog/state/scratch.h"
 #include "recog/state/state.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr int ResumeDirection[8] = {1, 3, 3, 5, 5, 7, 7, 1};
 // The contour points of one pass (row << 16 | column), in trace order; also
 // scratch for the pre-clean. Its capacity is the glyph's pixel count.
 constexpr int ContourCapacity = Raster::Size * Raster::Size;
-thread_local uint32_t ContourList[ContourCapacity];
 
 uint32_t packPoint(int row, int col) { return static_cast<uint32_t>(row) << 16 | static_cast<uint32_t>(col); }
 int rowOf(uint32_t point) { return static_cast<int>(point >> 16); }
@@ -31,8 +31,17 @@ int colOf(uint32_t point) { return static_cast<int>(point & 0xffff); }
 // starts has to look at.
 constexpr int BitLines = Raster::Size + 2;
 constexpr int BitWords = (Raster::Size + 2 + 63) / 64;
-thread_local uint64_t SetPlane[BitLines][BitWords + 1];
-thread_local uint64_t StartCheck[BitLines][BitWords];
+
+struct ThinScratch {
+    uint32_t contourList[ContourCapacity];
+    uint64_t setPlane[BitLines][BitWords + 1];
+    uint64_t startCheck[BitLines][BitWords];
+};
+
+// The calling thread's scratch, looked up once per thinning.
+thread_local uint32_t* ContourList;
+thread_local uint64_t (*SetPlane)[BitWords + 1];
+thread_local uint64_t (*StartCheck)[BitWords];
 
 void markStart(int r, int c) { StartCheck[c][r >> 6] |= uint64_t{1} << (r & 63); }
 
@@ -760,6 +769,10 @@ int32_t traceContour(int32_t row, int32_t col, int32_t startCode) {
 void thinAndExtract() {
     const int h = g.ImageHeight;
     const int w = g.ImageWidth;
+    ThinScratch& scratch = threadScratch<ThinScratch>();
+    ContourList = scratch.contourList;
+    SetPlane = scratch.setPlane;
+    StartCheck = scratch.startCheck;
     copyToSaved();
     g.ImageMaxSide = h > w ? h : w;
     countInkAndPreClean();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "recog/journal/journal.h"
+#include "recog/state/scratch.h"
 #include "recog/state/state.h"
 #include "recog/strokes/strokes.h"
 
@@ -88,8 +89,13 @@ int32_t classifyTraceBody(int32_t tolerance) {
     const int direction = g.ChordDirection;
 
     // Switches of side across the chord, away from the ends.
-    static thread_local int32_t downSwitches[MaxPathPoints];  // 3 to 13 (list S)
-    static thread_local int32_t upSwitches[MaxPathPoints];    // 13 to 3 (list R)
+    struct Switches {
+        int32_t down[MaxPathPoints];  // 3 to 13 (list S)
+        int32_t up[MaxPathPoints];    // 13 to 3 (list R)
+    };
+    Switches& switches = threadScratch<Switches>();
+    int32_t* const downSwitches = switches.down;
+    int32_t* const upSwitches = switches.up;
     int s = 0, r = 0;
     const int margin = (n + 3) / 8 + 2;
     for (int i = margin; i < n - margin - 1; ++i) {
