@@ -2,7 +2,8 @@
 // same smoothed glyph both must leave the whole recognition state the same,
 // byte for byte (skeleton, the copy of the filled glyph, the last contour
 // trace, feature points, spurs, box, cursor), on random and extreme glyphs,
-// the sample bitmaps and the ASCII-art glyphs of the other tests.
+// the sample bitmaps and the ASCII-art glyphs of the other tests. The fast
+// smoothing is held to the straightforward one the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "recog/input/bmp.h"
 #include "recog/preprocess/preprocess.h"
 #include "recog/state/state.h"
+#include "reference/smooth_reference.h"
 #include "reference/thinning_reference.h"
 #include "support/fixtures.h"
 #include "support/random_glyphs.h"
@@ -86,20 +89,13 @@ public:
 
     // Thin the glyph in the state with both implementations and compare.
     void expectSameAsReference(const std::string& name) {
-        SCOPED_TRACE(name);
-        std::memcpy(static_cast<void*>(input_.get()), &g, sizeof(RecognitionState));
-        reference::thinAndExtract();
-        std::memcpy(static_cast<void*>(expected_.get()), &g, sizeof(RecognitionState));
-        std::memcpy(static_cast<void*>(&g), input_.get(), sizeof(RecognitionState));
-        thinAndExtract();
+        expectSameStage(name, "thinning", thinAndExtract, reference::thinAndExtract);
         ++compared_;
-        const auto* fast = reinterpret_cast<const unsigned char*>(&g);
-        const auto* slow = reinterpret_cast<const unsigned char*>(expected_.get());
-        if (std::memcmp(fast, slow, sizeof(RecognitionState)) == 0) return;
-        size_t offset = 0;
-        while (fast[offset] == slow[offset]) ++offset;
-        ADD_FAILURE() << "the fast thinning leaves a different state, first at " << describeDifference(offset)
-                      << ": " << int(fast[offset]) << " instead of " << int(slow[offset]);
+    }
+
+    // Fill the glyph in the state with both implementations and compare.
+    void expectSameSmoothing(const std::string& name) {
+        expectSameStage(name, "smoothing", smoothGlyph, reference::smoothGlyph);
     }
 
     // The pipeline up to thinning: crop and halve, frame, fill.
@@ -107,13 +103,32 @@ public:
         glyphs::loadImage(image);
         normaliseImage();
         frameImage();
-        smoothGlyph();
+        expectSameSmoothing(name);
         expectSameAsReference(name);
     }
 
     int compared() const { return compared_; }
 
 private:
+    // Run one stage with both implementations from the state as it is; the
+    // state is left as the fast one leaves it.
+    template <class Fast, class Slow>
+    void expectSameStage(const std::string& name, const char* stage, Fast fast, Slow slow) {
+        SCOPED_TRACE(name);
+        std::memcpy(static_cast<void*>(input_.get()), &g, sizeof(RecognitionState));
+        slow();
+        std::memcpy(static_cast<void*>(expected_.get()), &g, sizeof(RecognitionState));
+        std::memcpy(static_cast<void*>(&g), input_.get(), sizeof(RecognitionState));
+        fast();
+        const auto* mine = reinterpret_cast<const unsigned char*>(&g);
+        const auto* theirs = reinterpret_cast<const unsigned char*>(expected_.get());
+        if (std::memcmp(mine, theirs, sizeof(RecognitionState)) == 0) return;
+        size_t offset = 0;
+        while (mine[offset] == theirs[offset]) ++offset;
+        ADD_FAILURE() << "the fast " << stage << " leaves a different state, first at " << describeDifference(offset)
+                      << ": " << int(mine[offset]) << " instead of " << int(theirs[offset]);
+    }
+
     std::unique_ptr<RecognitionState> input_;
     std::unique_ptr<RecognitionState> expected_;
     int compared_ = 0;
@@ -127,6 +142,25 @@ TEST(ThinningDifferential, RandomGlyphsOfEveryKind) {
             if (HasFailure()) return;  // one difference says enough
         }
     EXPECT_EQ(compare.compared(), 3000);
+}
+
+// Dense noise is full of pinholes and gaps, many side by side, where one
+// fill decides the next; every width from 3 to 40 ends a block of eight
+// differently.
+TEST(SmoothingDifferential, DenseNoiseOfEveryWidth) {
+    ThinningComparison compare;
+    std::mt19937 rng(5);
+    for (int i = 0; i < 3000; ++i) {
+        const int w = i < 1900 ? 3 + i % 38 : std::uniform_int_distribution<int>(3, 512)(rng);
+        const int h = std::uniform_int_distribution<int>(3, 60)(rng);
+        const double density = std::uniform_real_distribution<double>(0.55, 0.97)(rng);
+        glyphs::loadImage(glyphs::noise(rng, w, h, density));
+        normaliseImage();
+        frameImage();
+        compare.expectSameSmoothing("noise " + std::to_string(w) + "x" + std::to_string(h) + " seed 5 #" +
+                                    std::to_string(i));
+        if (HasFailure()) return;
+    }
 }
 
 TEST(ThinningDifferential, DenseSquaresLatticesAndTheWidestGlyphs) {
@@ -143,7 +177,7 @@ TEST(ThinningDifferential, SampleBitmaps) {
         ASSERT_EQ(loadBmp(entry.path().c_str()), LoadOk) << entry.path();
         normaliseImage();
         frameImage();
-        smoothGlyph();
+        compare.expectSameSmoothing(entry.path().filename().string());
         compare.expectSameAsReference(entry.path().filename().string());
         ++samples;
     }
@@ -287,7 +321,7 @@ TEST(ThinningDifferential, OneGlyphAfterAnotherInTheSameState) {
             ASSERT_EQ(loadBmp(path.c_str()), LoadOk);
             normaliseImage();
             frameImage();
-            smoothGlyph();
+            compare.expectSameSmoothing(glyph->name);
             compare.expectSameAsReference(glyph->name + " after " + (i > 0 ? random[i - 1].name : "nothing"));
         }
     }

@@ -5,6 +5,20 @@
 #include <cstdint>
 #include <cstring>
 
+// Eight pixels of a row, the first in the lowest byte.
+inline uint64_t loadEight(const uint8_t* pixels) {
+    uint64_t x;
+    std::memcpy(&x, pixels, sizeof x);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    return x;
+}
+
+// The high bit of every byte of x that is not zero.
+inline uint64_t nonZeroBytes(uint64_t x) {
+    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+    return (((x & low7) + low7) | x) & ~low7;
+}
+
 // The first set (non-zero) pixel of a raster row from `col` on, up to
 // `last`, or last + 1 when there is none. Background is skipped eight
 // pixels at a time, so it reads up to seven pixels past `last`, which the

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "recog/preprocess/preprocess.h"
+#include "recog/preprocess/preprocess_internal.h"
 #include "recog/state/scratch.h"
 #include "recog/state/state.h"
 
@@ -63,22 +64,8 @@ uint64_t oneSetEdgeNeighbour(int r, int i) {
     return mid[i] & ((up[i] ^ down[i]) ^ (west ^ east)) & ~((up[i] & down[i]) | (west & east));
 }
 
-// The high bit of every byte of x that is not zero.
-uint64_t nonZeroBytes(uint64_t x) {
-    constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
-    return (((x & low7) + low7) | x) & ~low7;
-}
-
 // The high bit of every byte of x that is exactly 1 (ink).
 uint64_t oneBytes(uint64_t x) { return ~nonZeroBytes(x ^ 0x0101010101010101) & 0x8080808080808080; }
-
-// Eight pixels of a row, the first in the lowest byte.
-uint64_t loadEight(const uint8_t* pixels) {
-    uint64_t x;
-    std::memcpy(&x, pixels, sizeof x);
-    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
-    return x;
-}
 
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
 
