@@ -1,6 +1,8 @@
 // Units, junction clean-up, profiles of the filled glyph, and the final
 // feature lists and holes of the skeleton.
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "recog/preprocess/preprocess.h"
 #include "recog/preprocess/preprocess_internal.h"
@@ -117,8 +119,30 @@ void clearProfilesPastTheGlyph(int h, int w) {
     std::fill_n(g.BottomMargin + w, colsLeft, 0);
 }
 
+// Eight pixels as lanes: a lane mask is -1 (all bits) where a test holds,
+// 0 where it does not.
+using Lanes8 = uint8_t __attribute__((vector_size(8)));
+using Mask8 = int8_t __attribute__((vector_size(8)));
+using Counts8 = int16_t __attribute__((vector_size(16)));
+
+Mask8 setLanes(const uint8_t* pixels) {
+    Lanes8 v;
+    std::memcpy(&v, pixels, sizeof v);
+    return v != 0;
+}
+
+// The sum of eight byte lanes of at most 255 each.
+int sumLanes(Lanes8 lanes) {
+    uint64_t x;
+    std::memcpy(&x, &lanes, sizeof x);
+    x = (x & 0x00ff00ff00ff00ff) + (x >> 8 & 0x00ff00ff00ff00ff);
+    return static_cast<int>((x * 0x0001000100010001) >> 48);
+}
+
 // Profiles of the filled glyph, row by row: every measure of a row at once,
-// and every column measure as a running count over the rows.
+// and every column measure as a running count over the rows. Eight columns
+// are measured at a time while all eight lie inside the glyph, the rest one
+// by one.
 void measureFilledProfiles(int h, int w) {
     Raster& filled = g.SavedRaster;
     // Background two past the glyph, for the wide runs (no other measure
@@ -127,17 +151,14 @@ void measureFilledProfiles(int h, int w) {
     for (int c = 0; c <= w + 1; ++c) filled[h + 2][c] = 0;
 
     // Per column: set pixels, runs, wide runs, and the first and last rows
-    // holding a set pixel (0 when none).
-    int16_t* columnInk = g.ColumnInk;
-    int16_t* columnRuns = g.ColumnRuns;
-    int16_t* columnWideRuns = g.ColumnWideRuns;
-    int16_t firstRow[Raster::Size];
-    int16_t lastRow[Raster::Size];
-    std::fill_n(columnInk, w, 0);
-    std::fill_n(columnRuns, w, 0);
-    std::fill_n(columnWideRuns, w, 0);
-    std::fill_n(firstRow, w, 0);
-    std::fill_n(lastRow, w, 0);
+    // holding a set pixel (0 when none). Column c is entry c - 1; there is
+    // room for a last block of eight past the glyph.
+    alignas(16) int16_t columnInk[Raster::Size + 8] = {};
+    alignas(16) int16_t columnRuns[Raster::Size + 8] = {};
+    alignas(16) int16_t columnWideRuns[Raster::Size + 8] = {};
+    alignas(16) int16_t firstRow[Raster::Size + 8] = {};
+    alignas(16) int16_t lastRow[Raster::Size + 8] = {};
+    const int blockEnd = 1 + (w / 8) * 8;  // the columns before it come in whole blocks
 
     for (int r = 1; r <= h; ++r) {
         const uint8_t* up = filled[r - 1];
@@ -145,7 +166,44 @@ void measureFilledProfiles(int h, int w) {
         const uint8_t* down = filled[r + 1];
         const uint8_t* down2 = filled[r + 2];
         int runs = 0, wideRuns = 0, ink = 0, first = 0, last = 0;
-        for (int c = 1; c <= w; ++c) {
+        Lanes8 inkLanes{}, runLanes{}, wideLanes{};
+        const Counts8 rowNumber = Counts8{} + static_cast<int16_t>(r);
+        int c = 1;
+        for (; c < blockEnd; c += 8) {
+            const Mask8 set = setLanes(row + c);
+            uint64_t any;  // lane k in byte k
+            std::memcpy(&any, &set, sizeof any);
+            if (any == 0) continue;  // a block of background adds nothing
+            if constexpr (std::endian::native == std::endian::big) any = __builtin_bswap64(any);
+            if (first == 0) first = c + std::countr_zero(any) / 8;
+            last = c + 7 - std::countl_zero(any) / 8;
+            const Mask8 endsRun = set & ~setLanes(row + c + 1);
+            const Mask8 endsColumnRun = set & ~setLanes(down + c);
+            inkLanes -= reinterpret_cast<Lanes8>(set);
+            runLanes -= reinterpret_cast<Lanes8>(endsRun);
+            wideLanes -= reinterpret_cast<Lanes8>(endsRun & setLanes(row + c - 1) & ~setLanes(row + c + 2));
+            const int i = c - 1;
+            Counts8 counts, setWide = __builtin_convertvector(set, Counts8);
+            std::memcpy(&counts, columnInk + i, sizeof counts);
+            counts -= setWide;
+            std::memcpy(columnInk + i, &counts, sizeof counts);
+            std::memcpy(&counts, columnRuns + i, sizeof counts);
+            counts -= __builtin_convertvector(endsColumnRun, Counts8);
+            std::memcpy(columnRuns + i, &counts, sizeof counts);
+            std::memcpy(&counts, columnWideRuns + i, sizeof counts);
+            counts -= __builtin_convertvector(endsColumnRun & setLanes(up + c) & ~setLanes(down2 + c), Counts8);
+            std::memcpy(columnWideRuns + i, &counts, sizeof counts);
+            std::memcpy(&counts, firstRow + i, sizeof counts);
+            counts |= setWide & (counts == 0) & rowNumber;
+            std::memcpy(firstRow + i, &counts, sizeof counts);
+            std::memcpy(&counts, lastRow + i, sizeof counts);
+            counts = (setWide & rowNumber) | (~setWide & counts);
+            std::memcpy(lastRow + i, &counts, sizeof counts);
+        }
+        ink = sumLanes(inkLanes);
+        runs = sumLanes(runLanes);
+        wideRuns = sumLanes(wideLanes);
+        for (; c <= w; ++c) {
             const bool set = row[c] != 0;
             ink += set;
             runs += set && row[c + 1] == 0;
@@ -172,6 +230,9 @@ void measureFilledProfiles(int h, int w) {
         g.LeftMargin[r - 1] = static_cast<int8_t>(first == 0 ? w : first - 1);
         g.RightMargin[r - 1] = static_cast<int8_t>(w - last);
     }
+    std::copy_n(columnInk, w, g.ColumnInk);
+    std::copy_n(columnRuns, w, g.ColumnRuns);
+    std::copy_n(columnWideRuns, w, g.ColumnWideRuns);
     for (int i = 0; i < w; ++i) {
         g.TopMargin[i] = static_cast<int8_t>(firstRow[i] == 0 ? h : firstRow[i] - 1);
         g.BottomMargin[i] = static_cast<int8_t>(h - lastRow[i]);
