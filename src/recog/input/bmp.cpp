@@ -149,10 +149,9 @@ int32_t decodeBmp(const ByteSource& source, std::string* message) {
         const int row = static_cast<int>(topDown ? i : height - 1 - i);
         uint8_t* target = g.WorkRaster[row];
         const uint8_t* bytes = pixelBytes + i * stride;
-        for (int j = 0; j < stride; ++j) {
-            const uint8_t byte = bytes[j] ^ invert;
-            for (int k = 0; k < 8; ++k) target[8 * j + k] = (byte & (0x80 >> k)) ? 0 : 1;
-        }
+        // A 0 bit (after the palette's inversion) is ink.
+        for (int j = 0; j < stride; ++j)
+            std::memcpy(target + 8 * j, &input_detail::BitsToPixels[static_cast<uint8_t>(~(bytes[j] ^ invert))], 8);
     }
     g.DirtyRows = std::max<int32_t>(g.DirtyRows, static_cast<int32_t>(height));
     g.DirtyCols = std::max<int32_t>(g.DirtyCols, 8 * stride);
@@ -201,7 +200,15 @@ int32_t loadPixels(const uint8_t* pixels, int width, int height, ptrdiff_t strid
     for (int r = 0; r < height; ++r) {
         const uint8_t* source = pixels + r * stride;
         uint8_t* target = g.WorkRaster[r];
-        for (int c = 0; c < width; ++c) target[c] = source[c] != 0;
+        int c = 0;
+        for (; c + 8 <= width; c += 8) {  // 1 for every non-zero byte, eight at a time
+            uint64_t eight;
+            std::memcpy(&eight, source + c, sizeof eight);
+            constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+            eight = ((((eight & low7) + low7) | eight) & ~low7) >> 7;
+            std::memcpy(target + c, &eight, sizeof eight);
+        }
+        for (; c < width; ++c) target[c] = source[c] != 0;
         std::memset(target + width, 0, static_cast<size_t>(paddedWidth - width));
     }
     g.DirtyRows = std::max<int32_t>(g.DirtyRows, height);
@@ -266,6 +273,41 @@ int lastInkedPair(const int* sums, int n, int first) {
     return first == n ? n - 1 : first;
 }
 
+using Lanes8 = uint8_t __attribute__((vector_size(8)));
+using Counts8 = int16_t __attribute__((vector_size(16)));
+
+// The set (non-zero) pixels of every row and every column of the image, the
+// columns counted before cropping. Eight pixels at a time while all eight
+// lie inside the image (past it a row may still hold the padding of the file).
+void countSetPixels(int h, int w, int* rowSums, int* colSums) {
+    alignas(16) int16_t columns[MaxSide] = {};
+    const int blockEnd = w / 8 * 8;
+    for (int r = 0; r < h; ++r) {
+        const uint8_t* row = g.WorkRaster[r];
+        int sum = 0;
+        for (int c = 0; c < blockEnd; c += 8) {
+            Lanes8 eight;
+            std::memcpy(&eight, row + c, sizeof eight);
+            const Counts8 set = __builtin_convertvector(eight != 0, Counts8);  // -1 where set
+            Counts8 counts;
+            std::memcpy(&counts, columns + c, sizeof counts);
+            counts -= set;
+            std::memcpy(columns + c, &counts, sizeof counts);
+            uint64_t ones;  // 1 in every byte that is set
+            std::memcpy(&ones, &eight, sizeof ones);
+            constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+            ones = ((((ones & low7) + low7) | ones) & ~low7) >> 7;
+            sum += static_cast<int>((ones * 0x0101010101010101) >> 56);
+        }
+        for (int c = blockEnd; c < w; ++c) {
+            sum += row[c] != 0;
+            columns[c] = static_cast<int16_t>(columns[c] + (row[c] != 0));
+        }
+        rowSums[r] = sum;
+    }
+    std::copy_n(columns, w, colSums);
+}
+
 }  // namespace
 
 void normaliseImage() {
@@ -274,21 +316,9 @@ void normaliseImage() {
     for (;;) {
         const int h = g.ImageHeight;
         const int w = g.ImageWidth;
-        for (int r = 0; r < h; ++r) {
-            const uint8_t* row = g.WorkRaster[r];
-            int s = 0;
-            for (int c = 0; c < w; ++c) s += row[c] != 0;
-            rowSums[r] = s;
-        }
+        countSetPixels(h, w, rowSums, colSums);
         const int top = firstInkedPair(rowSums, h);
         const int bottom = lastInkedPair(rowSums, h, top);
-
-        // Column sums over the rows before cropping.
-        std::fill(colSums, colSums + w, 0);
-        for (int r = 0; r < h; ++r) {
-            const uint8_t* row = g.WorkRaster[r];
-            for (int c = 0; c < w; ++c) colSums[c] += row[c] != 0;
-        }
         const int left = firstInkedPair(colSums, w);
         const int right = lastInkedPair(colSums, w, left);
 

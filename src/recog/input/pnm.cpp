@@ -41,7 +41,7 @@ constexpr int EndOfFile = -1;
 
 struct PnmScratch {
     uint8_t block[64 * 1024];  // a block of a file larger than its first read
-    uint8_t pixels[MaxSide * MaxSide];
+    uint8_t pixels[MaxSide * MaxSide + 8];
 };
 
 // The bytes of the file in order: first those already read, then, for a
@@ -158,8 +158,9 @@ int32_t readRawBits(ByteStream& in, int width, int height, std::string* message)
     const size_t rowBytes = static_cast<size_t>(width + 7) / 8;
     for (int r = 0; r < height; ++r) {
         if (!in.read(bytes, rowBytes)) return damaged(message, "the pixel data is truncated");
-        uint8_t* row = scratch + r * MaxSide;
-        for (int c = 0; c < width; ++c) row[c] = (bytes[c >> 3] >> (7 - (c & 7))) & 1;
+        // Up to seven pixels of padding past the row (the scratch has room
+        // for them after its last row), never read.
+        unpackBits(bytes, rowBytes, scratch + r * MaxSide);
     }
     return LoadOk;
 }
