@@ -219,10 +219,16 @@ int nearestMark(int row, int col, int fromRing, MarkList& marks, uint8_t& side, 
     if (marks.overflow) return searchRings(row, col, std::max(fromRing, NearRings + 1), reach, side, distance);
     int bestRing = std::numeric_limits<int>::max(), bestPlace = 0, best = -1;
     Edge bestEdge = Edge::Upper;
-    for (int i = 0; i < marks.count; ++i) {
+    // A mark's ring is at least its distance in rows, and the marks are
+    // listed by rows: they are visited outward from the cursor's row, each
+    // way until the rows lie farther than the best ring found. The mark
+    // chosen is the one of least ring and, on it, least place, which no two
+    // marks share, so the order of the visits does not matter.
+    const int middle = static_cast<int>(std::lower_bound(marks.row, marks.row + marks.count, row) - marks.row);
+    auto consider = [&](int i) {
         const int dr = marks.row[i] - row, dc = marks.col[i] - col;
         const int k = std::max(std::abs(dr), std::abs(dc));
-        if (k > bestRing || k == 0) continue;
+        if (k > bestRing || k == 0) return;
         // The ring search visits ring k at steps t = 1 .. 2k, each step on the
         // upper, right, lower and left edge in turn.
         int t;
@@ -241,12 +247,14 @@ int nearestMark(int row, int col, int fromRing, MarkList& marks, uint8_t& side, 
             edge = Edge::Left;
         }
         const int place = 4 * (t - 1) + static_cast<int>(edge);
-        if (k == bestRing && place >= bestPlace) continue;
+        if (k == bestRing && place >= bestPlace) return;
         bestRing = k;
         bestPlace = place;
         bestEdge = edge;
         best = i;
-    }
+    };
+    for (int i = middle; i < marks.count && marks.row[i] - row <= bestRing; ++i) consider(i);
+    for (int i = middle - 1; i >= 0 && row - marks.row[i] <= bestRing; --i) consider(i);
     if (best < 0) return 0;
     side = sideCode(marks.value[best], bestEdge);
     distance = static_cast<uint8_t>(std::min(bestRing, 255));
