@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "picture/svg.h"
@@ -109,6 +110,10 @@ public:
         out_ += "\":";
     }
     void integer(long long value) {
+        if (value >= 0 && value < 10) {  // most measures are small
+            out_ += static_cast<char>('0' + value);
+            return;
+        }
         char buffer[24];
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
         out_.append(buffer, end);
@@ -169,7 +174,16 @@ public:
             char* text = out_.data() + at;
             const uint8_t* row = raster[r];
             text[0] = '"';
-            for (int c = 1; c <= width; ++c) text[c] = row[c] != 0 ? '#' : '.';
+            int c = 1;
+            for (; c + 7 <= width; c += 8) {  // eight pixels at a time
+                uint64_t eight;
+                std::memcpy(&eight, row + c, sizeof eight);
+                constexpr uint64_t low7 = 0x7f7f7f7f7f7f7f7f;
+                const uint64_t set = ((((eight & low7) + low7) | eight) & ~low7) >> 7;  // 1 in each set byte
+                const uint64_t chars = 0x2e2e2e2e2e2e2e2e - set * static_cast<uint64_t>('.' - '#');
+                std::memcpy(text + c, &chars, sizeof chars);
+            }
+            for (; c <= width; ++c) text[c] = row[c] != 0 ? '#' : '.';
             text[width + 1] = '"';
         }
         out_ += ']';
