@@ -1,6 +1,7 @@
 // Thinning the filled glyph to a one-pixel, 8-connected skeleton by contour
 // peeling, tidying it, pruning short side branches and measuring its box.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -68,6 +69,58 @@ uint64_t oneSetEdgeNeighbour(int r, int i) {
 uint64_t oneBytes(uint64_t x) { return ~nonZeroBytes(x ^ 0x0101010101010101) & 0x8080808080808080; }
 
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
+
+bool insideGlyph(int r, int c, int h, int w) {
+    return static_cast<unsigned>(r - 1) < static_cast<unsigned>(h) && static_cast<unsigned>(c - 1) < static_cast<unsigned>(w);
+}
+
+// The set pixels of the 3 x 3 block around (r, c), r in 1..h and c in 1..w,
+// read from SetPlane: bits 0-2 the row above, 3-5 the pixel's own row, 6-8
+// the row below, each from west to east.
+constexpr size_t PlaneRowBytes = (BitWords + 1) * sizeof(uint64_t);
+
+uint32_t blockAt(int r, int c) {
+    const int first = c - 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Three bits of a row from the two bytes that hold them.
+        const uint8_t* at = reinterpret_cast<const uint8_t*>(SetPlane[r]) + (first >> 3);
+        const int shift = first & 7;
+        uint16_t up, mid, down;
+        std::memcpy(&up, at - PlaneRowBytes, sizeof up);
+        std::memcpy(&mid, at, sizeof mid);
+        std::memcpy(&down, at + PlaneRowBytes, sizeof down);
+        return (up >> shift & 7u) | (mid >> shift & 7u) << 3 | (down >> shift & 7u) << 6;
+    } else {
+        const int i = first >> 6;
+        const int shift = first & 63;
+        auto three = [i, shift](const uint64_t* row) {
+            uint64_t bits = row[i] >> shift;
+            if (shift > 61) bits |= row[i + 1] << (64 - shift);
+            return static_cast<uint32_t>(bits & 7);
+        };
+        return three(SetPlane[r - 1]) | three(SetPlane[r]) << 3 | three(SetPlane[r + 1]) << 6;
+    }
+}
+
+// The block bit of each bit of the neighbour code (NW, N, NE, E, SE, S, SW,
+// W from the high bit down).
+constexpr int CodeBit[8] = {3, 6, 7, 8, 5, 2, 1, 0};  // for code bits 1, 2, 4, ..., 128
+
+// neighbourCode of a block.
+constexpr std::array<uint8_t, 512> makeBlockCodes() {
+    std::array<uint8_t, 512> codes{};
+    for (int block = 0; block < 512; ++block)
+        for (int k = 0; k < 8; ++k)
+            if (block >> CodeBit[k] & 1) codes[block] = static_cast<uint8_t>(codes[block] | 1 << k);
+    return codes;
+}
+constexpr std::array<uint8_t, 512> BlockCode = makeBlockCodes();
+static_assert(BlockCode[0x1ff] == 255 && BlockCode[1 << 4] == 0 && BlockCode[1 << 1] == 64 && BlockCode[1 << 3] == 1);
+
+// neighbourCode, from SetPlane inside the glyph area.
+uint8_t setNeighbours(int r, int c, int h, int w) {
+    return insideGlyph(r, c, h, w) ? BlockCode[blockAt(r, c)] : neighbourCode(r, c);
+}
 
 // The whole raster is copied. Outside the area that either raster may have
 // written (the current glyph's and the last copy's) both hold only
@@ -243,7 +296,7 @@ bool removeBumps(int h, int w) {
                 candidates &= candidates - 1;
                 const int c = i * 64 + b;
                 bool bump = false;
-                switch (neighbourCode(r, c)) {
+                switch (BlockCode[blockAt(r, c)]) {
                 case 14: case 56: case 131: case 224: bump = true; break;
                 case 192: case 96: bump = r > 2 && isSet(r - 2, c); break;
                 case 48: case 24: bump = c < w - 1 && isSet(r, c + 2); break;
@@ -259,6 +312,78 @@ bool removeBumps(int h, int w) {
             }
         }
     return removed;
+}
+
+// The neighbour in each direction as a step through the raster's cells.
+constexpr int Step[8] = {
+    DirRow[0] * Raster::Stride + DirCol[0], DirRow[1] * Raster::Stride + DirCol[1],
+    DirRow[2] * Raster::Stride + DirCol[2], DirRow[3] * Raster::Stride + DirCol[3],
+    DirRow[4] * Raster::Stride + DirCol[4], DirRow[5] * Raster::Stride + DirCol[5],
+    DirRow[6] * Raster::Stride + DirCol[6], DirRow[7] * Raster::Stride + DirCol[7]};
+
+// traceContour for the passes: the same walk, the same marks and the same
+// PathRow, PathCol and WalkCount, with the points also written, packed, to
+// `out` (room for MaxPathPoints). Returns the walk count.
+int traceForPasses(int row, int col, int startCode, uint32_t* out) {
+    uint8_t* const start = &g.WorkRaster[row][col];
+    int32_t* const pathRow = g.PathRow;
+    int32_t* const pathCol = g.PathCol;
+    *start = 2;
+    pathRow[0] = row;
+    pathCol[0] = col;
+    out[0] = packPoint(row, col);
+    int count = 1;
+    int d = ResumeDirection[startCode];
+    int r = row;
+    int c = col;
+    uint8_t* pixel = start;
+    bool backAtStart = false;
+    for (;;) {
+        int turns = 0;
+        while (pixel[Step[d]] == 0) {
+            d = (d + 7) & 7;
+            if (++turns == 8) {  // an isolated pixel
+                g.WalkCount = count;
+                return count;
+            }
+        }
+        const int nr = r + DirRow[d];
+        const int nc = c + DirCol[d];
+        uint8_t* const next = pixel + Step[d];
+        if (backAtStart) {
+            backAtStart = false;
+            if (nr == pathRow[1] && nc == pathCol[1]) {
+                g.WalkCount = count - 1;  // closed: drop the repeated start
+                return count - 1;
+            }
+        } else if (next == start) {
+            r = nr;
+            c = nc;
+            pixel = next;
+            pathRow[count] = r;
+            pathCol[count] = c;
+            out[count] = packPoint(r, c);
+            if (++count >= MaxPathPoints) {
+                g.WalkCount = count;
+                return count;
+            }
+            d = ResumeDirection[d];
+            backAtStart = true;
+            continue;
+        }
+        r = nr;
+        c = nc;
+        pixel = next;
+        if (*pixel < 255) ++*pixel;
+        pathRow[count] = r;
+        pathCol[count] = c;
+        out[count] = packPoint(r, c);
+        if (++count >= MaxPathPoints) {
+            g.WalkCount = count;
+            return count;
+        }
+        d = ResumeDirection[d];
+    }
 }
 
 // Traces every contour that still has an untraced pixel on it; returns the
@@ -292,6 +417,11 @@ int collectContours(int h, int w) {
                     startCode = 1;
                 else
                     continue;
+                if (count + MaxPathPoints <= ContourCapacity) {
+                    // Straight into the list; what lies past its capacity is dropped.
+                    count = std::min(count + traceForPasses(r, c, startCode, ContourList + count), capacity);
+                    continue;
+                }
                 traceContour(r, c, startCode);
                 const int points = std::min(g.WalkCount, capacity - count);
                 for (int k = 0; k < points; ++k) ContourList[count + k] = packPoint(g.PathRow[k], g.PathCol[k]);
@@ -309,8 +439,10 @@ bool peelContours(int count, int h, int w) {
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
-        if (raster[r][c] != 2) continue;
-        const uint8_t code = neighbourCode(r, c);
+        uint8_t* const pixel = &raster[r][c];
+        if (*pixel != 2) continue;
+        const bool inside = insideGlyph(r, c, h, w);
+        const uint8_t code = inside ? BlockCode[blockAt(r, c)] : neighbourCode(r, c);
         if (PeelTable[code] == 0) continue;
         if ((code & (code - 1)) == 0) {
             // The tip of a line: kept while the contour runs on into a pixel
@@ -319,14 +451,25 @@ bool peelContours(int count, int h, int w) {
             if (i < count - 1) {
                 const int nr = rowOf(ContourList[i + 1]);
                 const int nc = colOf(ContourList[i + 1]);
-                keep = raster[nr][nc] == 2 && PeelTable[neighbourCode(nr, nc)] == 0;
+                keep = raster[nr][nc] == 2 && PeelTable[setNeighbours(nr, nc, h, w)] == 0;
             } else if (i > 0) {
                 keep = raster[rowOf(ContourList[i - 1])][colOf(ContourList[i - 1])] == 2;
             }
             if (keep) continue;
         }
-        erase(r, c, h, w);
         deleted = true;
+        if (!inside) {
+            erase(r, c, h, w);
+            continue;
+        }
+        // erase, for a pixel of the glyph area.
+        *pixel = 0;
+        SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+        uint64_t* const column = StartCheck[c];
+        column[(r - 1) >> 6] |= uint64_t{pixel[-Raster::Stride] == 1} << ((r - 1) & 63);
+        column[(r + 1) >> 6] |= uint64_t{pixel[Raster::Stride] == 1} << ((r + 1) & 63);
+        StartCheck[c - 1][r >> 6] |= uint64_t{pixel[-1] == 1} << (r & 63);
+        StartCheck[c + 1][r >> 6] |= uint64_t{pixel[1] == 1} << (r & 63);
     }
     return deleted;
 }
