@@ -158,7 +158,7 @@ void countInkAndPreClean() {
             uint64_t set = nonZeroBytes(loadEight(mid + c0));
             if (set == 0) continue;
             if (w - c0 < 7) set &= (uint64_t{1} << (8 * (w - c0 + 1))) - 1;  // columns past w
-            ink += std::popcount(set);
+            ink += static_cast<int>(((set >> 7) * 0x0101010101010101) >> 56);  // the bytes set
             const uint64_t north = oneBytes(loadEight(up + c0));
             const uint64_t south = oneBytes(loadEight(down + c0));
             const uint64_t west = oneBytes(loadEight(mid + c0 - 1));
@@ -500,10 +500,12 @@ int settleValues(int h, int w) {
         uint8_t* row = raster[r];
         const bool inside = r >= 1 && r <= h;
         for (int c0 = 0; c0 <= w + 1; c0 += 8) {
-            if (loadEight(row + c0) == 0) continue;
-            const int last = std::min(c0 + 7, w + 1);
-            for (int c = c0; c <= last; ++c) {
-                if (row[c] == 0) continue;
+            const uint64_t pixels = loadEight(row + c0);
+            if (pixels == 0) continue;
+            uint64_t set = nonZeroBytes(pixels);
+            if (w + 1 - c0 < 7) set &= (uint64_t{1} << (8 * (w + 2 - c0))) - 1;  // columns past w + 1
+            for (uint64_t left = set; left != 0; left &= left - 1) {
+                const int c = c0 + (std::countr_zero(left) >> 3);
                 row[c] = 1;
                 if (inside && c >= 1 && c <= w) ContourList[count++] = packPoint(r, c);
             }
