@@ -56,7 +56,7 @@ uint64_t insideMask(int i, int last) {
 }
 
 // The set pixels of word i of row r with exactly one set edge neighbour.
-uint64_t oneSetEdgeNeighbour(int r, int i) {
+[[gnu::always_inline]] inline uint64_t oneSetEdgeNeighbour(int r, int i) {
     const uint64_t* up = SetPlane[r - 1];
     const uint64_t* mid = SetPlane[r];
     const uint64_t* down = SetPlane[r + 1];
@@ -79,7 +79,7 @@ bool insideGlyph(int r, int c, int h, int w) {
 // the row below, each from west to east.
 constexpr size_t PlaneRowBytes = (BitWords + 1) * sizeof(uint64_t);
 
-uint32_t blockAt(int r, int c) {
+[[gnu::always_inline]] inline uint32_t blockAt(int r, int c) {
     const int first = c - 1;
     if constexpr (std::endian::native == std::endian::little) {
         // Three bits of a row from the two bytes that hold them.
