@@ -321,6 +321,19 @@ constexpr int Step[8] = {
     DirRow[4] * Raster::Stride + DirCol[4], DirRow[5] * Raster::Stride + DirCol[5],
     DirRow[6] * Raster::Stride + DirCol[6], DirRow[7] * Raster::Stride + DirCol[7]};
 
+// DirRow, DirCol and ResumeDirection as arithmetic: the trace's next
+// direction then waits on no load.
+constexpr int stepRow(int d) { return static_cast<int>(0x22210001u >> (4 * d) & 15) - 1; }
+constexpr int stepCol(int d) { return static_cast<int>(0x21000122u >> (4 * d) & 15) - 1; }
+constexpr int resume(int d) { return ((d + 1) | 1) & 7; }
+constexpr bool sameAsTables() {
+    for (int d = 0; d < 8; ++d)
+        if (stepRow(d) != DirRow[d] || stepCol(d) != DirCol[d] || resume(d) != ResumeDirection[d])
+            return false;
+    return true;
+}
+static_assert(sameAsTables());
+
 // traceContour for the passes: the same walk, the same marks and the same
 // PathRow, PathCol and WalkCount, with the points also written, packed, to
 // `out` (room for MaxPathPoints). Returns the walk count.
@@ -347,8 +360,8 @@ int traceForPasses(int row, int col, int startCode, uint32_t* out) {
                 return count;
             }
         }
-        const int nr = r + DirRow[d];
-        const int nc = c + DirCol[d];
+        const int nr = r + stepRow(d);
+        const int nc = c + stepCol(d);
         uint8_t* const next = pixel + Step[d];
         if (backAtStart) {
             backAtStart = false;
@@ -367,7 +380,7 @@ int traceForPasses(int row, int col, int startCode, uint32_t* out) {
                 g.WalkCount = count;
                 return count;
             }
-            d = ResumeDirection[d];
+            d = resume(d);
             backAtStart = true;
             continue;
         }
@@ -382,7 +395,7 @@ int traceForPasses(int row, int col, int startCode, uint32_t* out) {
             g.WalkCount = count;
             return count;
         }
-        d = ResumeDirection[d];
+        d = resume(d);
     }
 }
 
