@@ -285,6 +285,30 @@ TEST(ThinningDifferential, AsciiArtOfTheOtherTests) {
     }
 }
 
+// Drawn straight into the framed raster, where nothing smooths them: thin
+// lines whose contours hold more points than the glyph has pixels (the list
+// of a pass is cut at its capacity), a list filled to within one trace of
+// its end, and one stroke whose contour is longer than a trace may be.
+TEST(ThinningDifferential, ContoursPastTheListAndTheTraceLimits) {
+    ThinningComparison compare;
+    const int side = Raster::Size;
+    fixtures::Art row{".############."};
+    fixtures::Art comb(static_cast<size_t>(side), std::string(static_cast<size_t>(side), '.'));
+    fixtures::Art serpentine = comb;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; c += 2) comb[r][c] = '#';  // a vertical line every other column
+    for (int r = 0; r < side; r += 2) {
+        serpentine[r].assign(static_cast<size_t>(side), '#');  // one line through every other row ...
+        if (r + 1 < side) serpentine[r + 1][(r / 2) % 2 == 0 ? side - 1 : 0] = '#';  // ... joined at alternate ends
+    }
+    const std::pair<const char*, const fixtures::Art*> cases[] = {
+        {"a line one pixel tall", &row}, {"a comb of 256 lines", &comb}, {"a serpentine", &serpentine}};
+    for (const auto& [name, art] : cases) {
+        fixtures::drawFramed(*art);
+        compare.expectSameAsReference(name);
+    }
+}
+
 // Ink in the frame around the glyph area never comes out of the reader, but
 // a state drawn by hand may hold it: the contour traces then run through the
 // frame, and both thinnings must still agree.
