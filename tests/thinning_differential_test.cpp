@@ -329,6 +329,28 @@ TEST(ThinningDifferential, InkInTheFrameAroundTheGlyph) {
     }
 }
 
+// Sparse ink drawn by hand over the glyph area and the frame around it, so
+// that what is left after the passes still touches the frame: every step
+// after them has to see the frame's ink as the straightforward one does.
+TEST(ThinningDifferential, SparseInkOverTheFrame) {
+    ThinningComparison compare;
+    std::mt19937 rng(2026);
+    for (int k = 0; k < 2000; ++k) {
+        const int h = std::uniform_int_distribution<int>(1, 12)(rng);
+        const int w = std::uniform_int_distribution<int>(1, 12)(rng);
+        const double density = std::uniform_real_distribution<double>(0.1, 0.6)(rng);
+        std::bernoulli_distribution ink(density);
+        resetRecognitionState();
+        g.ImageHeight = h;
+        g.ImageWidth = w;
+        for (int r = 0; r <= h + 1; ++r)
+            for (int c = 0; c <= w + 1; ++c) g.WorkRaster[r][c] = ink(rng) ? 1 : 0;
+        compare.expectSameAsReference("sparse " + std::to_string(w) + "x" + std::to_string(h) + " #" +
+                                      std::to_string(k));
+        if (HasFailure()) return;
+    }
+}
+
 // Glyphs read one after another into the same state, as the dialog does
 // (nothing is reset between recognitions): nothing a run leaves behind, in
 // the state or in the fast thinning's own scratch, may change the next.

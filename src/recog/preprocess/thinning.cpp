@@ -527,26 +527,47 @@ int settleValues(int h, int w) {
     return count;
 }
 
-// Corners by columns, then rows: the listed pixels are sorted into a
-// column-ordered bit set first (StartCheck, empty after the passes).
-void removeCorners(int count, int h, int w) {
+// Word i of a column of StartCheck shifted by a row: bit r of `north` tells
+// whether row r - 1 is set, of `south` whether row r + 1 is.
+uint64_t north(const uint64_t* column, int i) { return column[i] << 1 | (i > 0 ? column[i - 1] >> 63 : 0); }
+uint64_t south(const uint64_t* column, int i) { return column[i] >> 1 | (i + 1 < BitWords ? column[i + 1] << 63 : 0); }
+
+// Corners by columns, then rows. After the passes SetPlane still holds
+// exactly the set pixels of rows 0..H+1, columns 0..W+1: they go by columns
+// into StartCheck (free after the passes), where the corners are found 64 at
+// a time. A corner has two edge neighbours at a right angle and nothing
+// else; taking one out changes only its neighbours, so the rest of its word
+// is found again and later words are found as they are reached.
+void removeCorners(int h, int w) {
     Raster& raster = g.WorkRaster;
+    // The words of rows 0..H+1, and the next one, which the shifts read.
+    const size_t columnBytes = static_cast<size_t>(std::min(((h + 1) >> 6) + 2, BitWords)) * sizeof(uint64_t);
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
+    const int lastColumnWord = (w + 1) >> 6;
+    for (int r = 0; r <= h + 1; ++r)
+        for (int i = 0; i <= lastColumnWord; ++i)
+            for (uint64_t word = SetPlane[r][i]; word != 0; word &= word - 1) markStart(r, i * 64 + std::countr_zero(word));
+    auto corners = [](int c, int i) {
+        const uint64_t* west = StartCheck[c - 1];
+        const uint64_t* self = StartCheck[c];
+        const uint64_t* east = StartCheck[c + 1];
+        const uint64_t diagonal = north(west, i) | south(west, i) | north(east, i) | south(east, i);
+        return self[i] & ~diagonal & (north(self, i) ^ south(self, i)) & (west[i] ^ east[i]);
+    };
     const int lastWord = h >> 6;
-    for (int c = 1; c <= w; ++c) std::memset(StartCheck[c], 0, static_cast<size_t>(lastWord + 1) * sizeof(uint64_t));
-    for (int i = 0; i < count; ++i) markStart(rowOf(ContourList[i]), colOf(ContourList[i]));
-    for (int c = 1; c <= w; ++c) {
-        uint64_t* bits = StartCheck[c];
+    for (int c = 1; c <= w; ++c)
         for (int i = 0; i <= lastWord; ++i) {
-            uint64_t word = bits[i];
-            bits[i] = 0;
-            for (; word != 0; word &= word - 1) {
-                const int r = i * 64 + std::countr_zero(word);
-                if (raster[r][c] != 1) continue;
-                const uint8_t k = neighbourCode(r, c);
-                if (k == 5 || k == 20 || k == 65 || k == 80) raster[r][c] = 0;
+            if (StartCheck[c][i] == 0) continue;
+            const uint64_t inside = insideMask(i, h);
+            for (uint64_t found = corners(c, i) & inside; found != 0;) {
+                const int b = std::countr_zero(found);
+                const int r = i * 64 + b;
+                raster[r][c] = 0;
+                StartCheck[c][i] &= ~(uint64_t{1} << b);
+                found = corners(c, i) & inside & ~((uint64_t{2} << b) - 1);
             }
         }
-    }
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);  // empty again for the pruning
 }
 
 void removeTails(int count) {
@@ -924,7 +945,7 @@ void thinAndExtract() {
     removeDiagonalPinches();
     thinningPasses();
     const int skeleton = settleValues(h, w);
-    removeCorners(skeleton, h, w);
+    removeCorners(h, w);
     removeTails(skeleton);
     markFewNeighbours(skeleton, h, w);
     collectEnds(h, w);
