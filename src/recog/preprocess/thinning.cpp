@@ -230,10 +230,10 @@ void erase(int r, int c, int h, int w) {
     raster[r][c] = 0;
     if (r >= 1 && r <= h && c >= 1 && c <= w) {
         SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
-        StartCheck[c][(r - 1) >> 6] |= uint64_t{raster[r - 1][c] == 1} << ((r - 1) & 63);
-        StartCheck[c][(r + 1) >> 6] |= uint64_t{raster[r + 1][c] == 1} << ((r + 1) & 63);
-        StartCheck[c - 1][r >> 6] |= uint64_t{raster[r][c - 1] == 1} << (r & 63);
-        StartCheck[c + 1][r >> 6] |= uint64_t{raster[r][c + 1] == 1} << (r & 63);
+        if (raster[r - 1][c] == 1) markStart(r - 1, c);
+        if (raster[r + 1][c] == 1) markStart(r + 1, c);
+        if (raster[r][c - 1] == 1) markStart(r, c - 1);
+        if (raster[r][c + 1] == 1) markStart(r, c + 1);
         return;
     }
     // A set pixel in the frame or beyond (only ever drawn there by hand):
@@ -475,14 +475,16 @@ bool peelContours(int count, int h, int w) {
             erase(r, c, h, w);
             continue;
         }
-        // erase, for a pixel of the glyph area.
+        // erase, for a pixel of the glyph area. A mark is written only where
+        // one is due: writing every word, even unchanged, makes each erase
+        // wait on the last one's writes to the same words.
         *pixel = 0;
         SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
         uint64_t* const column = StartCheck[c];
-        column[(r - 1) >> 6] |= uint64_t{pixel[-Raster::Stride] == 1} << ((r - 1) & 63);
-        column[(r + 1) >> 6] |= uint64_t{pixel[Raster::Stride] == 1} << ((r + 1) & 63);
-        StartCheck[c - 1][r >> 6] |= uint64_t{pixel[-1] == 1} << (r & 63);
-        StartCheck[c + 1][r >> 6] |= uint64_t{pixel[1] == 1} << (r & 63);
+        if (pixel[-Raster::Stride] == 1) column[(r - 1) >> 6] |= uint64_t{1} << ((r - 1) & 63);
+        if (pixel[Raster::Stride] == 1) column[(r + 1) >> 6] |= uint64_t{1} << ((r + 1) & 63);
+        if (pixel[-1] == 1) StartCheck[c - 1][r >> 6] |= uint64_t{1} << (r & 63);
+        if (pixel[1] == 1) StartCheck[c + 1][r >> 6] |= uint64_t{1} << (r & 63);
     }
     return deleted;
 }
