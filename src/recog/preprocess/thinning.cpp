@@ -447,6 +447,12 @@ int collectContours(int h, int w) {
 
 // Deletes the peelable contour pixels in trace order. Returns true when one went.
 bool peelContours(int count, int h, int w) {
+    // PeelTable by blocks, one load fewer on the way to the test.
+    static const std::array<uint8_t, 512> peelable = [] {
+        std::array<uint8_t, 512> table{};
+        for (size_t block = 0; block < table.size(); ++block) table[block] = PeelTable[BlockCode[block]];
+        return table;
+    }();
     Raster& raster = g.WorkRaster;
     bool deleted = false;
     for (int i = 0; i < count; ++i) {
@@ -455,8 +461,15 @@ bool peelContours(int count, int h, int w) {
         uint8_t* const pixel = &raster[r][c];
         if (*pixel != 2) continue;
         const bool inside = insideGlyph(r, c, h, w);
-        const uint8_t code = inside ? BlockCode[blockAt(r, c)] : neighbourCode(r, c);
-        if (PeelTable[code] == 0) continue;
+        uint8_t code;
+        if (inside) {
+            const uint32_t block = blockAt(r, c);
+            if (peelable[block] == 0) continue;
+            code = BlockCode[block];
+        } else {
+            code = neighbourCode(r, c);
+            if (PeelTable[code] == 0) continue;
+        }
         if ((code & (code - 1)) == 0) {
             // The tip of a line: kept while the contour runs on into a pixel
             // that itself has to stay.
