@@ -281,6 +281,27 @@ void prepareMarks(int h, int w) {
         }
 }
 
+// What makes a pixel a bump, by the neighbour code of its block.
+enum BumpRuleKind : uint8_t { NoBump, Bump, BumpIfSetTwoUp, BumpIfSetTwoRight, BumpIfSetTwoDown, BumpIfSetTwoLeft };
+
+constexpr uint8_t bumpRuleOfCode(int code) {
+    switch (code) {
+    case 14: case 56: case 131: case 224: return Bump;
+    case 192: case 96: return BumpIfSetTwoUp;
+    case 48: case 24: return BumpIfSetTwoRight;
+    case 12: case 6: return BumpIfSetTwoDown;
+    case 3: case 129: return BumpIfSetTwoLeft;
+    default: return NoBump;
+    }
+}
+
+constexpr std::array<uint8_t, 512> makeBumpRules() {
+    std::array<uint8_t, 512> rules{};
+    for (size_t block = 0; block < rules.size(); ++block) rules[block] = bumpRuleOfCode(BlockCode[block]);
+    return rules;
+}
+constexpr std::array<uint8_t, 512> BumpRule = makeBumpRules();
+
 // Single-pixel bumps on a straight edge, in row order. Every bump has
 // exactly one set edge neighbour, so only such pixels are looked at, found
 // 64 at a time; when one goes, the rest of its word is found again, as the
@@ -295,13 +316,15 @@ bool removeBumps(int h, int w) {
                 const int b = std::countr_zero(candidates);
                 candidates &= candidates - 1;
                 const int c = i * 64 + b;
+                const uint8_t rule = BumpRule[blockAt(r, c)];
+                if (rule == NoBump) continue;  // most candidates: no jump through a table for them
                 bool bump = false;
-                switch (BlockCode[blockAt(r, c)]) {
-                case 14: case 56: case 131: case 224: bump = true; break;
-                case 192: case 96: bump = r > 2 && isSet(r - 2, c); break;
-                case 48: case 24: bump = c < w - 1 && isSet(r, c + 2); break;
-                case 12: case 6: bump = r < h - 1 && isSet(r + 2, c); break;
-                case 3: case 129: bump = c > 2 && isSet(r, c - 2); break;
+                switch (rule) {
+                case Bump: bump = true; break;
+                case BumpIfSetTwoUp: bump = r > 2 && isSet(r - 2, c); break;
+                case BumpIfSetTwoRight: bump = c < w - 1 && isSet(r, c + 2); break;
+                case BumpIfSetTwoDown: bump = r < h - 1 && isSet(r + 2, c); break;
+                case BumpIfSetTwoLeft: bump = c > 2 && isSet(r, c - 2); break;
                 default: break;
                 }
                 if (bump) {
@@ -585,16 +608,20 @@ void removeCorners(int h, int w) {
     for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);  // empty again for the pruning
 }
 
+// A tail has two neighbours, an edge one and the corner next to it.
+constexpr std::array<uint8_t, 256> makeTailCodes() {
+    std::array<uint8_t, 256> tails{};
+    for (const int code : {3, 6, 12, 24, 48, 96, 129, 192}) tails[static_cast<size_t>(code)] = 1;
+    return tails;
+}
+constexpr std::array<uint8_t, 256> TailCode = makeTailCodes();
+
 void removeTails(int count) {
     Raster& raster = g.WorkRaster;
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
-        if (raster[r][c] == 0) continue;
-        switch (neighbourCode(r, c)) {
-        case 3: case 6: case 12: case 24: case 48: case 96: case 129: case 192: raster[r][c] = 0; break;
-        default: break;
-        }
+        if (raster[r][c] != 0 && TailCode[neighbourCode(r, c)]) raster[r][c] = 0;
     }
 }
 
