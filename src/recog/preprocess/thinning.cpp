@@ -132,9 +132,17 @@ void copyToSaved() {
     const int cols = std::max(glyphCols, g.SavedCols) + Raster::Margin;
     const int lastRow = std::min(rows, Raster::Size + Raster::Margin - 1);
     const int lastCol = std::min(cols, Raster::Size + Raster::Margin - 1);
-    const size_t length = static_cast<size_t>(lastCol + Raster::Margin + 1);
-    for (int r = -Raster::Margin; r <= lastRow; ++r)
-        std::memcpy(g.SavedRaster[r] - Raster::Margin, g.WorkRaster[r] - Raster::Margin, length);
+    const size_t length = static_cast<size_t>(lastCol + Raster::Margin + 1);  // at least 2 * Margin + 3
+    static_assert(2 * Raster::Margin + 3 >= 16);
+    for (int r = -Raster::Margin; r <= lastRow; ++r) {
+        // Sixteen bytes at a time, the last piece overlapping the one before:
+        // rows are short, and a call to memcpy for each costs more than the copy.
+        uint8_t* to = g.SavedRaster[r] - Raster::Margin;
+        const uint8_t* from = g.WorkRaster[r] - Raster::Margin;
+        size_t k = 0;
+        for (; k + 16 <= length; k += 16) std::memcpy(to + k, from + k, 16);
+        if (k < length) std::memcpy(to + length - 16, from + length - 16, 16);
+    }
     g.SavedRows = glyphRows;
     g.SavedCols = glyphCols;
 }
