@@ -262,19 +262,21 @@ void prepareMarks(int h, int w) {
     const int planeWords = ((w + 1) >> 6) + 2;
     for (int r = 0; r <= h + 1; ++r) {
         uint64_t* plane = SetPlane[r];
-        std::memset(plane, 0, static_cast<size_t>(planeWords) * sizeof(uint64_t));
         const uint8_t* pixels = raster[r];
-        for (int c0 = 0; c0 <= w + 1; c0 += 8) {
-            uint64_t set = nonZeroBytes(loadEight(pixels + c0));
-            if (set == 0) continue;
-            if (w + 1 - c0 < 7) set &= (uint64_t{1} << (8 * (w + 2 - c0))) - 1;  // columns past w + 1
-            // Gather the high bit of byte k into bit k.
-            const uint64_t eight = ((set >> 7) * 0x0102040810204080) >> 56;
-            plane[c0 >> 6] |= eight << (c0 & 63);
+        for (int j = 0; j < planeWords; ++j) {
+            uint64_t word = 0;  // built in a register, written once
+            for (int c0 = 64 * j; c0 < 64 * j + 64 && c0 <= w + 1; c0 += 8) {
+                uint64_t set = nonZeroBytes(loadEight(pixels + c0));
+                if (set == 0) continue;
+                if (w + 1 - c0 < 7) set &= (uint64_t{1} << (8 * (w + 2 - c0))) - 1;  // columns past w + 1
+                // Gather the high bit of byte k into bit k.
+                word |= (((set >> 7) * 0x0102040810204080) >> 56) << (c0 & 63);
+            }
+            plane[j] = word;
         }
     }
-    const size_t columnBytes = static_cast<size_t>((h >> 6) + 1) * sizeof(uint64_t);
-    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
+    // Whole columns: a clear of a fixed size needs no call.
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);
     const int lastWord = w >> 6;
     for (int r = 1; r <= h; ++r)
         for (int i = 0; i <= lastWord; ++i) {
@@ -586,9 +588,7 @@ uint64_t south(const uint64_t* column, int i) { return column[i] >> 1 | (i + 1 <
 // is found again and later words are found as they are reached.
 void removeCorners(int h, int w) {
     Raster& raster = g.WorkRaster;
-    // The words of rows 0..H+1, and the next one, which the shifts read.
-    const size_t columnBytes = static_cast<size_t>(std::min(((h + 1) >> 6) + 2, BitWords)) * sizeof(uint64_t);
-    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);
     const int lastColumnWord = (w + 1) >> 6;
     for (int r = 0; r <= h + 1; ++r)
         for (int i = 0; i <= lastColumnWord; ++i)
@@ -613,7 +613,7 @@ void removeCorners(int h, int w) {
                 found = corners(c, i) & inside & ~((uint64_t{2} << b) - 1);
             }
         }
-    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);  // empty again for the pruning
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);  // empty again for the pruning
 }
 
 // A tail has two neighbours, an edge one and the corner next to it.
@@ -639,9 +639,9 @@ void removeTails(int count) {
 // joins when a neighbour goes and leaves when it goes itself.
 void setFewNeighbours(int r, int c) { SetPlane[r][c >> 6] |= uint64_t{1} << (c & 63); }
 
-void markFewNeighbours(int count, int h, int w) {
+void markFewNeighbours(int count, int h) {
     const Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r) std::memset(SetPlane[r], 0, static_cast<size_t>((w >> 6) + 1) * sizeof(uint64_t));
+    for (int r = 1; r <= h; ++r) std::memset(SetPlane[r], 0, sizeof SetPlane[0]);
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
@@ -997,7 +997,7 @@ void thinAndExtract() {
     const int skeleton = settleValues(h, w);
     removeCorners(h, w);
     removeTails(skeleton);
-    markFewNeighbours(skeleton, h, w);
+    markFewNeighbours(skeleton, h);
     collectEnds(h, w);
     pruneSpurs();
     measureBox(skeleton);
