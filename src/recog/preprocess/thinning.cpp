@@ -70,8 +70,10 @@ uint64_t oneBytes(uint64_t x) { return ~nonZeroBytes(x ^ 0x0101010101010101) & 0
 
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
 
+// Rows 1..h, columns 1..w.
 bool insideGlyph(int r, int c, int h, int w) {
-    return static_cast<unsigned>(r - 1) < static_cast<unsigned>(h) && static_cast<unsigned>(c - 1) < static_cast<unsigned>(w);
+    return static_cast<unsigned>(r - 1) < static_cast<unsigned>(h) &&
+           static_cast<unsigned>(c - 1) < static_cast<unsigned>(w);
 }
 
 // The set pixels of the 3 x 3 block around (r, c), r in 1..h and c in 1..w,
@@ -592,7 +594,8 @@ void removeCorners(int h, int w) {
     const int lastColumnWord = (w + 1) >> 6;
     for (int r = 0; r <= h + 1; ++r)
         for (int i = 0; i <= lastColumnWord; ++i)
-            for (uint64_t word = SetPlane[r][i]; word != 0; word &= word - 1) markStart(r, i * 64 + std::countr_zero(word));
+            for (uint64_t word = SetPlane[r][i]; word != 0; word &= word - 1)
+                markStart(r, i * 64 + std::countr_zero(word));
     auto corners = [](int c, int i) {
         const uint64_t* west = StartCheck[c - 1];
         const uint64_t* self = StartCheck[c];
@@ -613,7 +616,8 @@ void removeCorners(int h, int w) {
                 found = corners(c, i) & inside & ~((uint64_t{2} << b) - 1);
             }
         }
-    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);  // empty again for the pruning
+    // Empty again for the pruning.
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);
 }
 
 // A tail has two neighbours, an edge one and the corner next to it.
