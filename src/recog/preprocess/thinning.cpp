@@ -30,7 +30,8 @@ int colOf(uint32_t point) { return static_cast<int>(point & 0xffff); }
 // holds, by rows, which pixels of rows 0..H+1, columns 0..W+1 are set (one
 // spare word a row, always 0, for the east neighbour of the last word).
 // StartCheck holds, by columns, the pixels the next search for contour
-// starts has to look at.
+// starts has to look at. FewPlane holds, by rows, the end and isolated points
+// while the skeleton is pruned.
 constexpr int BitLines = Raster::Size + 2;
 constexpr int BitWords = (Raster::Size + 2 + 63) / 64;
 
@@ -38,12 +39,14 @@ struct ThinScratch {
     uint32_t contourList[ContourCapacity];
     uint64_t setPlane[BitLines][BitWords + 1];
     uint64_t startCheck[BitLines][BitWords];
+    uint64_t fewPlane[BitLines][BitWords + 1];
 };
 
 // The calling thread's scratch, looked up once per thinning.
 thread_local uint32_t* ContourList;
 thread_local uint64_t (*SetPlane)[BitWords + 1];
 thread_local uint64_t (*StartCheck)[BitWords];
+thread_local uint64_t (*FewPlane)[BitWords + 1];
 
 void markStart(int r, int c) { StartCheck[c][r >> 6] |= uint64_t{1} << (r & 63); }
 
@@ -613,6 +616,7 @@ void removeCorners(int h, int w) {
                 const int r = i * 64 + b;
                 raster[r][c] = 0;
                 StartCheck[c][i] &= ~(uint64_t{1} << b);
+                SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
                 found = corners(c, i) & inside & ~((uint64_t{2} << b) - 1);
             }
         }
@@ -620,36 +624,53 @@ void removeCorners(int h, int w) {
     for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);
 }
 
-// A tail has two neighbours, an edge one and the corner next to it.
-constexpr std::array<uint8_t, 256> makeTailCodes() {
-    std::array<uint8_t, 256> tails{};
-    for (const int code : {3, 6, 12, 24, 48, 96, 129, 192}) tails[static_cast<size_t>(code)] = 1;
+// By block: a tail has two neighbours, an edge one and the corner next to
+// it; a pixel with few neighbours has at most one.
+constexpr std::array<uint8_t, 512> makeTailBlocks() {
+    std::array<uint8_t, 512> tails{};
+    for (size_t block = 0; block < tails.size(); ++block)
+        for (const int code : {3, 6, 12, 24, 48, 96, 129, 192})
+            if (BlockCode[block] == code) tails[block] = 1;
     return tails;
 }
-constexpr std::array<uint8_t, 256> TailCode = makeTailCodes();
+constexpr std::array<uint8_t, 512> TailBlock = makeTailBlocks();
 
+constexpr std::array<uint8_t, 512> makeFewBlocks() {
+    std::array<uint8_t, 512> few{};
+    for (size_t block = 0; block < few.size(); ++block) few[block] = std::popcount(BlockCode[block]) <= 1;
+    return few;
+}
+constexpr std::array<uint8_t, 512> FewBlock = makeFewBlocks();
+
+// SetPlane is still exact here: the corners' removal keeps it so, as does
+// this step's.
 void removeTails(int count) {
     Raster& raster = g.WorkRaster;
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
-        if (raster[r][c] != 0 && TailCode[neighbourCode(r, c)]) raster[r][c] = 0;
+        if (raster[r][c] != 0 && TailBlock[blockAt(r, c)]) {
+            raster[r][c] = 0;
+            SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+        }
     }
 }
 
 // End and isolated points are ink pixels with at most one ink neighbour. Such
-// pixels are kept by rows in SetPlane (free after the passes); pruning only
+// pixels are kept by rows in FewPlane; pruning only
 // takes pixels out, which only lowers their neighbours' counts, so a pixel
 // joins when a neighbour goes and leaves when it goes itself.
-void setFewNeighbours(int r, int c) { SetPlane[r][c >> 6] |= uint64_t{1} << (c & 63); }
+void setFewNeighbours(int r, int c) { FewPlane[r][c >> 6] |= uint64_t{1} << (c & 63); }
 
+// Every set pixel is ink now, so its ink neighbours are its set ones, which
+// SetPlane still holds.
 void markFewNeighbours(int count, int h) {
     const Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r) std::memset(SetPlane[r], 0, sizeof SetPlane[0]);
+    for (int r = 1; r <= h; ++r) std::memset(FewPlane[r], 0, sizeof FewPlane[0]);
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
-        if (raster[r][c] == 1 && inkNeighbourCount(r, c) <= 1) setFewNeighbours(r, c);
+        if (raster[r][c] == 1 && FewBlock[blockAt(r, c)]) setFewNeighbours(r, c);
     }
 }
 
@@ -661,7 +682,7 @@ int32_t collectEnds(int h, int w) {
     const int lastWord = w >> 6;
     for (int r = 1; r <= h; ++r)
         for (int i = 0; i <= lastWord; ++i)
-            for (uint64_t word = SetPlane[r][i]; word != 0; word &= word - 1) {
+            for (uint64_t word = FewPlane[r][i]; word != 0; word &= word - 1) {
                 const int c = i * 64 + std::countr_zero(word);
                 const int n = inkNeighbourCount(r, c);
                 if (n == 1) {
@@ -774,7 +795,7 @@ void removeSpur(const SpurPath& spur) {
         const int r = spur.rows[i];
         const int c = spur.cols[i];
         raster[r][c] = 0;
-        if (inside(r, c)) SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+        if (inside(r, c)) FewPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
     }
     for (int i = 0; i < spur.count; ++i)
         for (int k = 0; k < 8; ++k) {
@@ -992,6 +1013,7 @@ void thinAndExtract() {
     ThinScratch& scratch = threadScratch<ThinScratch>();
     ContourList = scratch.contourList;
     SetPlane = scratch.setPlane;
+    FewPlane = scratch.fewPlane;
     StartCheck = scratch.startCheck;
     copyToSaved();
     g.ImageMaxSide = h > w ? h : w;
