@@ -285,6 +285,30 @@ TEST(ThinningDifferential, AsciiArtOfTheOtherTests) {
     }
 }
 
+// Drawn straight into the framed raster, where nothing smooths them: thin
+// lines whose contours hold more points than the glyph has pixels (the list
+// of a pass is cut at its capacity), a list filled to within one trace of
+// its end, and one stroke whose contour is longer than a trace may be.
+TEST(ThinningDifferential, ContoursPastTheListAndTheTraceLimits) {
+    ThinningComparison compare;
+    const int side = Raster::Size;
+    fixtures::Art row{".############."};
+    fixtures::Art comb(static_cast<size_t>(side), std::string(static_cast<size_t>(side), '.'));
+    fixtures::Art serpentine = comb;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; c += 2) comb[r][c] = '#';  // a vertical line every other column
+    for (int r = 0; r < side; r += 2) {
+        serpentine[r].assign(static_cast<size_t>(side), '#');  // one line through every other row ...
+        if (r + 1 < side) serpentine[r + 1][(r / 2) % 2 == 0 ? side - 1 : 0] = '#';  // ... joined at alternate ends
+    }
+    const std::pair<const char*, const fixtures::Art*> cases[] = {
+        {"a line one pixel tall", &row}, {"a comb of 256 lines", &comb}, {"a serpentine", &serpentine}};
+    for (const auto& [name, art] : cases) {
+        fixtures::drawFramed(*art);
+        compare.expectSameAsReference(name);
+    }
+}
+
 // Ink in the frame around the glyph area never comes out of the reader, but
 // a state drawn by hand may hold it: the contour traces then run through the
 // frame, and both thinnings must still agree.
@@ -301,6 +325,28 @@ TEST(ThinningDifferential, InkInTheFrameAroundTheGlyph) {
         for (int c = 1; c <= w; ++c) g.WorkRaster[0][c] = g.WorkRaster[1][c];
         for (int r = 1; r <= h; ++r) g.WorkRaster[r][w + 1] = g.WorkRaster[r][w];
         compare.expectSameAsReference(glyph.name + " with ink in the frame");
+        if (HasFailure()) return;
+    }
+}
+
+// Sparse ink drawn by hand over the glyph area and the frame around it, so
+// that what is left after the passes still touches the frame: every step
+// after them has to see the frame's ink as the straightforward one does.
+TEST(ThinningDifferential, SparseInkOverTheFrame) {
+    ThinningComparison compare;
+    std::mt19937 rng(2026);
+    for (int k = 0; k < 2000; ++k) {
+        const int h = std::uniform_int_distribution<int>(1, 12)(rng);
+        const int w = std::uniform_int_distribution<int>(1, 12)(rng);
+        const double density = std::uniform_real_distribution<double>(0.1, 0.6)(rng);
+        std::bernoulli_distribution ink(density);
+        resetRecognitionState();
+        g.ImageHeight = h;
+        g.ImageWidth = w;
+        for (int r = 0; r <= h + 1; ++r)
+            for (int c = 0; c <= w + 1; ++c) g.WorkRaster[r][c] = ink(rng) ? 1 : 0;
+        compare.expectSameAsReference("sparse " + std::to_string(w) + "x" + std::to_string(h) + " #" +
+                                      std::to_string(k));
         if (HasFailure()) return;
     }
 }

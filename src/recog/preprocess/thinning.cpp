@@ -1,6 +1,7 @@
 // Thinning the filled glyph to a one-pixel, 8-connected skeleton by contour
 // peeling, tidying it, pruning short side branches and measuring its box.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -29,7 +30,8 @@ int colOf(uint32_t point) { return static_cast<int>(point & 0xffff); }
 // holds, by rows, which pixels of rows 0..H+1, columns 0..W+1 are set (one
 // spare word a row, always 0, for the east neighbour of the last word).
 // StartCheck holds, by columns, the pixels the next search for contour
-// starts has to look at.
+// starts has to look at. FewPlane holds, by rows, the end and isolated points
+// while the skeleton is pruned.
 constexpr int BitLines = Raster::Size + 2;
 constexpr int BitWords = (Raster::Size + 2 + 63) / 64;
 
@@ -37,12 +39,14 @@ struct ThinScratch {
     uint32_t contourList[ContourCapacity];
     uint64_t setPlane[BitLines][BitWords + 1];
     uint64_t startCheck[BitLines][BitWords];
+    uint64_t fewPlane[BitLines][BitWords + 1];
 };
 
 // The calling thread's scratch, looked up once per thinning.
 thread_local uint32_t* ContourList;
 thread_local uint64_t (*SetPlane)[BitWords + 1];
 thread_local uint64_t (*StartCheck)[BitWords];
+thread_local uint64_t (*FewPlane)[BitWords + 1];
 
 void markStart(int r, int c) { StartCheck[c][r >> 6] |= uint64_t{1} << (r & 63); }
 
@@ -55,7 +59,7 @@ uint64_t insideMask(int i, int last) {
 }
 
 // The set pixels of word i of row r with exactly one set edge neighbour.
-uint64_t oneSetEdgeNeighbour(int r, int i) {
+[[gnu::always_inline]] inline uint64_t oneSetEdgeNeighbour(int r, int i) {
     const uint64_t* up = SetPlane[r - 1];
     const uint64_t* mid = SetPlane[r];
     const uint64_t* down = SetPlane[r + 1];
@@ -69,6 +73,60 @@ uint64_t oneBytes(uint64_t x) { return ~nonZeroBytes(x ^ 0x0101010101010101) & 0
 
 bool isSet(int row, int col) { return g.WorkRaster[row][col] != 0; }
 
+// Rows 1..h, columns 1..w.
+bool insideGlyph(int r, int c, int h, int w) {
+    return static_cast<unsigned>(r - 1) < static_cast<unsigned>(h) &&
+           static_cast<unsigned>(c - 1) < static_cast<unsigned>(w);
+}
+
+// The set pixels of the 3 x 3 block around (r, c), r in 1..h and c in 1..w,
+// read from SetPlane: bits 0-2 the row above, 3-5 the pixel's own row, 6-8
+// the row below, each from west to east.
+constexpr size_t PlaneRowBytes = (BitWords + 1) * sizeof(uint64_t);
+
+[[gnu::always_inline]] inline uint32_t blockAt(int r, int c) {
+    const int first = c - 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Three bits of a row from the two bytes that hold them.
+        const uint8_t* at = reinterpret_cast<const uint8_t*>(SetPlane[r]) + (first >> 3);
+        const int shift = first & 7;
+        uint16_t up, mid, down;
+        std::memcpy(&up, at - PlaneRowBytes, sizeof up);
+        std::memcpy(&mid, at, sizeof mid);
+        std::memcpy(&down, at + PlaneRowBytes, sizeof down);
+        return (up >> shift & 7u) | (mid >> shift & 7u) << 3 | (down >> shift & 7u) << 6;
+    } else {
+        const int i = first >> 6;
+        const int shift = first & 63;
+        auto three = [i, shift](const uint64_t* row) {
+            uint64_t bits = row[i] >> shift;
+            if (shift > 61) bits |= row[i + 1] << (64 - shift);
+            return static_cast<uint32_t>(bits & 7);
+        };
+        return three(SetPlane[r - 1]) | three(SetPlane[r]) << 3 | three(SetPlane[r + 1]) << 6;
+    }
+}
+
+// The block bit of each bit of the neighbour code (NW, N, NE, E, SE, S, SW,
+// W from the high bit down).
+constexpr int CodeBit[8] = {3, 6, 7, 8, 5, 2, 1, 0};  // for code bits 1, 2, 4, ..., 128
+
+// neighbourCode of a block.
+constexpr std::array<uint8_t, 512> makeBlockCodes() {
+    std::array<uint8_t, 512> codes{};
+    for (int block = 0; block < 512; ++block)
+        for (int k = 0; k < 8; ++k)
+            if (block >> CodeBit[k] & 1) codes[block] = static_cast<uint8_t>(codes[block] | 1 << k);
+    return codes;
+}
+constexpr std::array<uint8_t, 512> BlockCode = makeBlockCodes();
+static_assert(BlockCode[0x1ff] == 255 && BlockCode[1 << 4] == 0 && BlockCode[1 << 1] == 64 && BlockCode[1 << 3] == 1);
+
+// neighbourCode, from SetPlane inside the glyph area.
+uint8_t setNeighbours(int r, int c, int h, int w) {
+    return insideGlyph(r, c, h, w) ? BlockCode[blockAt(r, c)] : neighbourCode(r, c);
+}
+
 // The whole raster is copied. Outside the area that either raster may have
 // written (the current glyph's and the last copy's) both hold only
 // background, so copying that area alone gives the same SavedRaster.
@@ -79,9 +137,17 @@ void copyToSaved() {
     const int cols = std::max(glyphCols, g.SavedCols) + Raster::Margin;
     const int lastRow = std::min(rows, Raster::Size + Raster::Margin - 1);
     const int lastCol = std::min(cols, Raster::Size + Raster::Margin - 1);
-    const size_t length = static_cast<size_t>(lastCol + Raster::Margin + 1);
-    for (int r = -Raster::Margin; r <= lastRow; ++r)
-        std::memcpy(g.SavedRaster[r] - Raster::Margin, g.WorkRaster[r] - Raster::Margin, length);
+    const size_t length = static_cast<size_t>(lastCol + Raster::Margin + 1);  // at least 2 * Margin + 3
+    static_assert(2 * Raster::Margin + 3 >= 16);
+    for (int r = -Raster::Margin; r <= lastRow; ++r) {
+        // Sixteen bytes at a time, the last piece overlapping the one before:
+        // rows are short, and a call to memcpy for each costs more than the copy.
+        uint8_t* to = g.SavedRaster[r] - Raster::Margin;
+        const uint8_t* from = g.WorkRaster[r] - Raster::Margin;
+        size_t k = 0;
+        for (; k + 16 <= length; k += 16) std::memcpy(to + k, from + k, 16);
+        if (k < length) std::memcpy(to + length - 16, from + length - 16, 16);
+    }
     g.SavedRows = glyphRows;
     g.SavedCols = glyphCols;
 }
@@ -105,7 +171,7 @@ void countInkAndPreClean() {
             uint64_t set = nonZeroBytes(loadEight(mid + c0));
             if (set == 0) continue;
             if (w - c0 < 7) set &= (uint64_t{1} << (8 * (w - c0 + 1))) - 1;  // columns past w
-            ink += std::popcount(set);
+            ink += static_cast<int>(((set >> 7) * 0x0101010101010101) >> 56);  // the bytes set
             const uint64_t north = oneBytes(loadEight(up + c0));
             const uint64_t south = oneBytes(loadEight(down + c0));
             const uint64_t west = oneBytes(loadEight(mid + c0 - 1));
@@ -177,10 +243,10 @@ void erase(int r, int c, int h, int w) {
     raster[r][c] = 0;
     if (r >= 1 && r <= h && c >= 1 && c <= w) {
         SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
-        StartCheck[c][(r - 1) >> 6] |= uint64_t{raster[r - 1][c] == 1} << ((r - 1) & 63);
-        StartCheck[c][(r + 1) >> 6] |= uint64_t{raster[r + 1][c] == 1} << ((r + 1) & 63);
-        StartCheck[c - 1][r >> 6] |= uint64_t{raster[r][c - 1] == 1} << (r & 63);
-        StartCheck[c + 1][r >> 6] |= uint64_t{raster[r][c + 1] == 1} << (r & 63);
+        if (raster[r - 1][c] == 1) markStart(r - 1, c);
+        if (raster[r + 1][c] == 1) markStart(r + 1, c);
+        if (raster[r][c - 1] == 1) markStart(r, c - 1);
+        if (raster[r][c + 1] == 1) markStart(r, c + 1);
         return;
     }
     // A set pixel in the frame or beyond (only ever drawn there by hand):
@@ -201,19 +267,21 @@ void prepareMarks(int h, int w) {
     const int planeWords = ((w + 1) >> 6) + 2;
     for (int r = 0; r <= h + 1; ++r) {
         uint64_t* plane = SetPlane[r];
-        std::memset(plane, 0, static_cast<size_t>(planeWords) * sizeof(uint64_t));
         const uint8_t* pixels = raster[r];
-        for (int c0 = 0; c0 <= w + 1; c0 += 8) {
-            uint64_t set = nonZeroBytes(loadEight(pixels + c0));
-            if (set == 0) continue;
-            if (w + 1 - c0 < 7) set &= (uint64_t{1} << (8 * (w + 2 - c0))) - 1;  // columns past w + 1
-            // Gather the high bit of byte k into bit k.
-            const uint64_t eight = ((set >> 7) * 0x0102040810204080) >> 56;
-            plane[c0 >> 6] |= eight << (c0 & 63);
+        for (int j = 0; j < planeWords; ++j) {
+            uint64_t word = 0;  // built in a register, written once
+            for (int c0 = 64 * j; c0 < 64 * j + 64 && c0 <= w + 1; c0 += 8) {
+                uint64_t set = nonZeroBytes(loadEight(pixels + c0));
+                if (set == 0) continue;
+                if (w + 1 - c0 < 7) set &= (uint64_t{1} << (8 * (w + 2 - c0))) - 1;  // columns past w + 1
+                // Gather the high bit of byte k into bit k.
+                word |= (((set >> 7) * 0x0102040810204080) >> 56) << (c0 & 63);
+            }
+            plane[j] = word;
         }
     }
-    const size_t columnBytes = static_cast<size_t>((h >> 6) + 1) * sizeof(uint64_t);
-    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, columnBytes);
+    // Whole columns: a clear of a fixed size needs no call.
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);
     const int lastWord = w >> 6;
     for (int r = 1; r <= h; ++r)
         for (int i = 0; i <= lastWord; ++i) {
@@ -227,6 +295,27 @@ void prepareMarks(int h, int w) {
                 markStart(r, i * 64 + std::countr_zero(edge));
         }
 }
+
+// What makes a pixel a bump, by the neighbour code of its block.
+enum BumpRuleKind : uint8_t { NoBump, Bump, BumpIfSetTwoUp, BumpIfSetTwoRight, BumpIfSetTwoDown, BumpIfSetTwoLeft };
+
+constexpr uint8_t bumpRuleOfCode(int code) {
+    switch (code) {
+    case 14: case 56: case 131: case 224: return Bump;
+    case 192: case 96: return BumpIfSetTwoUp;
+    case 48: case 24: return BumpIfSetTwoRight;
+    case 12: case 6: return BumpIfSetTwoDown;
+    case 3: case 129: return BumpIfSetTwoLeft;
+    default: return NoBump;
+    }
+}
+
+constexpr std::array<uint8_t, 512> makeBumpRules() {
+    std::array<uint8_t, 512> rules{};
+    for (size_t block = 0; block < rules.size(); ++block) rules[block] = bumpRuleOfCode(BlockCode[block]);
+    return rules;
+}
+constexpr std::array<uint8_t, 512> BumpRule = makeBumpRules();
 
 // Single-pixel bumps on a straight edge, in row order. Every bump has
 // exactly one set edge neighbour, so only such pixels are looked at, found
@@ -242,13 +331,15 @@ bool removeBumps(int h, int w) {
                 const int b = std::countr_zero(candidates);
                 candidates &= candidates - 1;
                 const int c = i * 64 + b;
+                const uint8_t rule = BumpRule[blockAt(r, c)];
+                if (rule == NoBump) continue;  // most candidates: no jump through a table for them
                 bool bump = false;
-                switch (neighbourCode(r, c)) {
-                case 14: case 56: case 131: case 224: bump = true; break;
-                case 192: case 96: bump = r > 2 && isSet(r - 2, c); break;
-                case 48: case 24: bump = c < w - 1 && isSet(r, c + 2); break;
-                case 12: case 6: bump = r < h - 1 && isSet(r + 2, c); break;
-                case 3: case 129: bump = c > 2 && isSet(r, c - 2); break;
+                switch (rule) {
+                case Bump: bump = true; break;
+                case BumpIfSetTwoUp: bump = r > 2 && isSet(r - 2, c); break;
+                case BumpIfSetTwoRight: bump = c < w - 1 && isSet(r, c + 2); break;
+                case BumpIfSetTwoDown: bump = r < h - 1 && isSet(r + 2, c); break;
+                case BumpIfSetTwoLeft: bump = c > 2 && isSet(r, c - 2); break;
                 default: break;
                 }
                 if (bump) {
@@ -259,6 +350,91 @@ bool removeBumps(int h, int w) {
             }
         }
     return removed;
+}
+
+// The neighbour in each direction as a step through the raster's cells.
+constexpr int Step[8] = {
+    DirRow[0] * Raster::Stride + DirCol[0], DirRow[1] * Raster::Stride + DirCol[1],
+    DirRow[2] * Raster::Stride + DirCol[2], DirRow[3] * Raster::Stride + DirCol[3],
+    DirRow[4] * Raster::Stride + DirCol[4], DirRow[5] * Raster::Stride + DirCol[5],
+    DirRow[6] * Raster::Stride + DirCol[6], DirRow[7] * Raster::Stride + DirCol[7]};
+
+// DirRow, DirCol and ResumeDirection as arithmetic: the trace's next
+// direction then waits on no load.
+constexpr int stepRow(int d) { return static_cast<int>(0x22210001u >> (4 * d) & 15) - 1; }
+constexpr int stepCol(int d) { return static_cast<int>(0x21000122u >> (4 * d) & 15) - 1; }
+constexpr int resume(int d) { return ((d + 1) | 1) & 7; }
+constexpr bool sameAsTables() {
+    for (int d = 0; d < 8; ++d)
+        if (stepRow(d) != DirRow[d] || stepCol(d) != DirCol[d] || resume(d) != ResumeDirection[d])
+            return false;
+    return true;
+}
+static_assert(sameAsTables());
+
+// traceContour for the passes: the same walk, the same marks and the same
+// PathRow, PathCol and WalkCount, with the points also written, packed, to
+// `out` (room for MaxPathPoints). Returns the walk count.
+int traceForPasses(int row, int col, int startCode, uint32_t* out) {
+    uint8_t* const start = &g.WorkRaster[row][col];
+    int32_t* const pathRow = g.PathRow;
+    int32_t* const pathCol = g.PathCol;
+    *start = 2;
+    pathRow[0] = row;
+    pathCol[0] = col;
+    out[0] = packPoint(row, col);
+    int count = 1;
+    int d = ResumeDirection[startCode];
+    int r = row;
+    int c = col;
+    uint8_t* pixel = start;
+    bool backAtStart = false;
+    for (;;) {
+        int turns = 0;
+        while (pixel[Step[d]] == 0) {
+            d = (d + 7) & 7;
+            if (++turns == 8) {  // an isolated pixel
+                g.WalkCount = count;
+                return count;
+            }
+        }
+        const int nr = r + stepRow(d);
+        const int nc = c + stepCol(d);
+        uint8_t* const next = pixel + Step[d];
+        if (backAtStart) {
+            backAtStart = false;
+            if (nr == pathRow[1] && nc == pathCol[1]) {
+                g.WalkCount = count - 1;  // closed: drop the repeated start
+                return count - 1;
+            }
+        } else if (next == start) {
+            r = nr;
+            c = nc;
+            pixel = next;
+            pathRow[count] = r;
+            pathCol[count] = c;
+            out[count] = packPoint(r, c);
+            if (++count >= MaxPathPoints) {
+                g.WalkCount = count;
+                return count;
+            }
+            d = resume(d);
+            backAtStart = true;
+            continue;
+        }
+        r = nr;
+        c = nc;
+        pixel = next;
+        if (*pixel < 255) ++*pixel;
+        pathRow[count] = r;
+        pathCol[count] = c;
+        out[count] = packPoint(r, c);
+        if (++count >= MaxPathPoints) {
+            g.WalkCount = count;
+            return count;
+        }
+        d = resume(d);
+    }
 }
 
 // Traces every contour that still has an untraced pixel on it; returns the
@@ -292,6 +468,11 @@ int collectContours(int h, int w) {
                     startCode = 1;
                 else
                     continue;
+                if (count + MaxPathPoints <= ContourCapacity) {
+                    // Straight into the list; what lies past its capacity is dropped.
+                    count = std::min(count + traceForPasses(r, c, startCode, ContourList + count), capacity);
+                    continue;
+                }
                 traceContour(r, c, startCode);
                 const int points = std::min(g.WalkCount, capacity - count);
                 for (int k = 0; k < points; ++k) ContourList[count + k] = packPoint(g.PathRow[k], g.PathCol[k]);
@@ -304,14 +485,29 @@ int collectContours(int h, int w) {
 
 // Deletes the peelable contour pixels in trace order. Returns true when one went.
 bool peelContours(int count, int h, int w) {
+    // PeelTable by blocks, one load fewer on the way to the test.
+    static const std::array<uint8_t, 512> peelable = [] {
+        std::array<uint8_t, 512> table{};
+        for (size_t block = 0; block < table.size(); ++block) table[block] = PeelTable[BlockCode[block]];
+        return table;
+    }();
     Raster& raster = g.WorkRaster;
     bool deleted = false;
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
-        if (raster[r][c] != 2) continue;
-        const uint8_t code = neighbourCode(r, c);
-        if (PeelTable[code] == 0) continue;
+        uint8_t* const pixel = &raster[r][c];
+        if (*pixel != 2) continue;
+        const bool inside = insideGlyph(r, c, h, w);
+        uint8_t code;
+        if (inside) {
+            const uint32_t block = blockAt(r, c);
+            if (peelable[block] == 0) continue;
+            code = BlockCode[block];
+        } else {
+            code = neighbourCode(r, c);
+            if (PeelTable[code] == 0) continue;
+        }
         if ((code & (code - 1)) == 0) {
             // The tip of a line: kept while the contour runs on into a pixel
             // that itself has to stay.
@@ -319,14 +515,27 @@ bool peelContours(int count, int h, int w) {
             if (i < count - 1) {
                 const int nr = rowOf(ContourList[i + 1]);
                 const int nc = colOf(ContourList[i + 1]);
-                keep = raster[nr][nc] == 2 && PeelTable[neighbourCode(nr, nc)] == 0;
+                keep = raster[nr][nc] == 2 && PeelTable[setNeighbours(nr, nc, h, w)] == 0;
             } else if (i > 0) {
                 keep = raster[rowOf(ContourList[i - 1])][colOf(ContourList[i - 1])] == 2;
             }
             if (keep) continue;
         }
-        erase(r, c, h, w);
         deleted = true;
+        if (!inside) {
+            erase(r, c, h, w);
+            continue;
+        }
+        // erase, for a pixel of the glyph area. A mark is written only where
+        // one is due: writing every word, even unchanged, makes each erase
+        // wait on the last one's writes to the same words.
+        *pixel = 0;
+        SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+        uint64_t* const column = StartCheck[c];
+        if (pixel[-Raster::Stride] == 1) column[(r - 1) >> 6] |= uint64_t{1} << ((r - 1) & 63);
+        if (pixel[Raster::Stride] == 1) column[(r + 1) >> 6] |= uint64_t{1} << ((r + 1) & 63);
+        if (pixel[-1] == 1) StartCheck[c - 1][r >> 6] |= uint64_t{1} << (r & 63);
+        if (pixel[1] == 1) StartCheck[c + 1][r >> 6] |= uint64_t{1} << (r & 63);
     }
     return deleted;
 }
@@ -357,10 +566,12 @@ int settleValues(int h, int w) {
         uint8_t* row = raster[r];
         const bool inside = r >= 1 && r <= h;
         for (int c0 = 0; c0 <= w + 1; c0 += 8) {
-            if (loadEight(row + c0) == 0) continue;
-            const int last = std::min(c0 + 7, w + 1);
-            for (int c = c0; c <= last; ++c) {
-                if (row[c] == 0) continue;
+            const uint64_t pixels = loadEight(row + c0);
+            if (pixels == 0) continue;
+            uint64_t set = nonZeroBytes(pixels);
+            if (w + 1 - c0 < 7) set &= (uint64_t{1} << (8 * (w + 2 - c0))) - 1;  // columns past w + 1
+            for (uint64_t left = set; left != 0; left &= left - 1) {
+                const int c = c0 + (std::countr_zero(left) >> 3);
                 row[c] = 1;
                 if (inside && c >= 1 && c <= w) ContourList[count++] = packPoint(r, c);
             }
@@ -369,54 +580,97 @@ int settleValues(int h, int w) {
     return count;
 }
 
-// Corners by columns, then rows: the listed pixels are sorted into a
-// column-ordered bit set first (StartCheck, empty after the passes).
-void removeCorners(int count, int h, int w) {
+// Word i of a column of StartCheck shifted by a row: bit r of `north` tells
+// whether row r - 1 is set, of `south` whether row r + 1 is.
+uint64_t north(const uint64_t* column, int i) { return column[i] << 1 | (i > 0 ? column[i - 1] >> 63 : 0); }
+uint64_t south(const uint64_t* column, int i) { return column[i] >> 1 | (i + 1 < BitWords ? column[i + 1] << 63 : 0); }
+
+// Corners by columns, then rows. After the passes SetPlane still holds
+// exactly the set pixels of rows 0..H+1, columns 0..W+1: they go by columns
+// into StartCheck (free after the passes), where the corners are found 64 at
+// a time. A corner has two edge neighbours at a right angle and nothing
+// else; taking one out changes only its neighbours, so the rest of its word
+// is found again and later words are found as they are reached.
+void removeCorners(int h, int w) {
     Raster& raster = g.WorkRaster;
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);
+    const int lastColumnWord = (w + 1) >> 6;
+    for (int r = 0; r <= h + 1; ++r)
+        for (int i = 0; i <= lastColumnWord; ++i)
+            for (uint64_t word = SetPlane[r][i]; word != 0; word &= word - 1)
+                markStart(r, i * 64 + std::countr_zero(word));
+    auto corners = [](int c, int i) {
+        const uint64_t* west = StartCheck[c - 1];
+        const uint64_t* self = StartCheck[c];
+        const uint64_t* east = StartCheck[c + 1];
+        const uint64_t diagonal = north(west, i) | south(west, i) | north(east, i) | south(east, i);
+        return self[i] & ~diagonal & (north(self, i) ^ south(self, i)) & (west[i] ^ east[i]);
+    };
     const int lastWord = h >> 6;
-    for (int c = 1; c <= w; ++c) std::memset(StartCheck[c], 0, static_cast<size_t>(lastWord + 1) * sizeof(uint64_t));
-    for (int i = 0; i < count; ++i) markStart(rowOf(ContourList[i]), colOf(ContourList[i]));
-    for (int c = 1; c <= w; ++c) {
-        uint64_t* bits = StartCheck[c];
+    for (int c = 1; c <= w; ++c)
         for (int i = 0; i <= lastWord; ++i) {
-            uint64_t word = bits[i];
-            bits[i] = 0;
-            for (; word != 0; word &= word - 1) {
-                const int r = i * 64 + std::countr_zero(word);
-                if (raster[r][c] != 1) continue;
-                const uint8_t k = neighbourCode(r, c);
-                if (k == 5 || k == 20 || k == 65 || k == 80) raster[r][c] = 0;
+            if (StartCheck[c][i] == 0) continue;
+            const uint64_t inside = insideMask(i, h);
+            for (uint64_t found = corners(c, i) & inside; found != 0;) {
+                const int b = std::countr_zero(found);
+                const int r = i * 64 + b;
+                raster[r][c] = 0;
+                StartCheck[c][i] &= ~(uint64_t{1} << b);
+                SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+                found = corners(c, i) & inside & ~((uint64_t{2} << b) - 1);
             }
         }
-    }
+    // Empty again for the pruning.
+    for (int c = 0; c <= w + 1; ++c) std::memset(StartCheck[c], 0, sizeof StartCheck[0]);
 }
 
+// By block: a tail has two neighbours, an edge one and the corner next to
+// it; a pixel with few neighbours has at most one.
+constexpr std::array<uint8_t, 512> makeTailBlocks() {
+    std::array<uint8_t, 512> tails{};
+    for (size_t block = 0; block < tails.size(); ++block)
+        for (const int code : {3, 6, 12, 24, 48, 96, 129, 192})
+            if (BlockCode[block] == code) tails[block] = 1;
+    return tails;
+}
+constexpr std::array<uint8_t, 512> TailBlock = makeTailBlocks();
+
+constexpr std::array<uint8_t, 512> makeFewBlocks() {
+    std::array<uint8_t, 512> few{};
+    for (size_t block = 0; block < few.size(); ++block) few[block] = std::popcount(BlockCode[block]) <= 1;
+    return few;
+}
+constexpr std::array<uint8_t, 512> FewBlock = makeFewBlocks();
+
+// SetPlane is still exact here: the corners' removal keeps it so, as does
+// this step's.
 void removeTails(int count) {
     Raster& raster = g.WorkRaster;
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
-        if (raster[r][c] == 0) continue;
-        switch (neighbourCode(r, c)) {
-        case 3: case 6: case 12: case 24: case 48: case 96: case 129: case 192: raster[r][c] = 0; break;
-        default: break;
+        if (raster[r][c] != 0 && TailBlock[blockAt(r, c)]) {
+            raster[r][c] = 0;
+            SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
         }
     }
 }
 
 // End and isolated points are ink pixels with at most one ink neighbour. Such
-// pixels are kept by rows in SetPlane (free after the passes); pruning only
+// pixels are kept by rows in FewPlane; pruning only
 // takes pixels out, which only lowers their neighbours' counts, so a pixel
 // joins when a neighbour goes and leaves when it goes itself.
-void setFewNeighbours(int r, int c) { SetPlane[r][c >> 6] |= uint64_t{1} << (c & 63); }
+void setFewNeighbours(int r, int c) { FewPlane[r][c >> 6] |= uint64_t{1} << (c & 63); }
 
-void markFewNeighbours(int count, int h, int w) {
+// Every set pixel is ink now, so its ink neighbours are its set ones, which
+// SetPlane still holds.
+void markFewNeighbours(int count, int h) {
     const Raster& raster = g.WorkRaster;
-    for (int r = 1; r <= h; ++r) std::memset(SetPlane[r], 0, static_cast<size_t>((w >> 6) + 1) * sizeof(uint64_t));
+    for (int r = 1; r <= h; ++r) std::memset(FewPlane[r], 0, sizeof FewPlane[0]);
     for (int i = 0; i < count; ++i) {
         const int r = rowOf(ContourList[i]);
         const int c = colOf(ContourList[i]);
-        if (raster[r][c] == 1 && inkNeighbourCount(r, c) <= 1) setFewNeighbours(r, c);
+        if (raster[r][c] == 1 && FewBlock[blockAt(r, c)]) setFewNeighbours(r, c);
     }
 }
 
@@ -428,7 +682,7 @@ int32_t collectEnds(int h, int w) {
     const int lastWord = w >> 6;
     for (int r = 1; r <= h; ++r)
         for (int i = 0; i <= lastWord; ++i)
-            for (uint64_t word = SetPlane[r][i]; word != 0; word &= word - 1) {
+            for (uint64_t word = FewPlane[r][i]; word != 0; word &= word - 1) {
                 const int c = i * 64 + std::countr_zero(word);
                 const int n = inkNeighbourCount(r, c);
                 if (n == 1) {
@@ -541,7 +795,7 @@ void removeSpur(const SpurPath& spur) {
         const int r = spur.rows[i];
         const int c = spur.cols[i];
         raster[r][c] = 0;
-        if (inside(r, c)) SetPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
+        if (inside(r, c)) FewPlane[r][c >> 6] &= ~(uint64_t{1} << (c & 63));
     }
     for (int i = 0; i < spur.count; ++i)
         for (int k = 0; k < 8; ++k) {
@@ -759,6 +1013,7 @@ void thinAndExtract() {
     ThinScratch& scratch = threadScratch<ThinScratch>();
     ContourList = scratch.contourList;
     SetPlane = scratch.setPlane;
+    FewPlane = scratch.fewPlane;
     StartCheck = scratch.startCheck;
     copyToSaved();
     g.ImageMaxSide = h > w ? h : w;
@@ -766,9 +1021,9 @@ void thinAndExtract() {
     removeDiagonalPinches();
     thinningPasses();
     const int skeleton = settleValues(h, w);
-    removeCorners(skeleton, h, w);
+    removeCorners(h, w);
     removeTails(skeleton);
-    markFewNeighbours(skeleton, h, w);
+    markFewNeighbours(skeleton, h);
     collectEnds(h, w);
     pruneSpurs();
     measureBox(skeleton);
