@@ -71,18 +71,25 @@ void clearMarks(int32_t threshold) {
     const uint8_t limit = static_cast<uint8_t>(std::max(threshold, 0));
     const int rows = g.ImageHeight + 1;
     const int cols = g.ImageWidth + 1;
-    // Sixteen cells at a time (this runs after every trace), then one by one
-    // up to the last column, so no cell past it is ever written.
+    // Sixteen cells at a time (this runs after every trace), the last sixteen
+    // of a row overlapping the ones before (clearing a cell twice changes
+    // nothing), so no cell past the last column is ever written; a row
+    // narrower than sixteen cells one by one.
     using Block = uint8_t __attribute__((vector_size(16)));
     const Block limits = Block{} + limit;
     for (int r = 0; r <= rows; ++r) {
         uint8_t* row = g.WorkRaster[r];
         int c = 0;
-        for (; c + 16 <= cols + 1; c += 16) {
+        auto clearBlock = [&limits](uint8_t* at) {
             Block cells;
-            std::memcpy(&cells, row + c, sizeof cells);
+            std::memcpy(&cells, at, sizeof cells);
             cells &= ~reinterpret_cast<Block>(cells >= limits);
-            std::memcpy(row + c, &cells, sizeof cells);
+            std::memcpy(at, &cells, sizeof cells);
+        };
+        for (; c + 16 <= cols + 1; c += 16) clearBlock(row + c);
+        if (c <= cols && cols + 1 >= 16) {
+            clearBlock(row + cols + 1 - 16);
+            continue;
         }
         for (; c <= cols; ++c)
             if (row[c] >= limit) row[c] = 0;
