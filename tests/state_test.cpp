@@ -6,8 +6,10 @@
 #include <random>
 #include <thread>
 
+#include "quillmark/quillmark.h"
 #include "recog/state/scratch.h"
 #include "recog/state/state.h"
+#include "support/random_glyphs.h"
 
 namespace {
 
@@ -64,6 +66,25 @@ TEST(ThreadScratch, EachThreadHasItsOwnZeroedBlockThatLastsAsLongAsTheThread) {
     EXPECT_NE(other, &mine);
     EXPECT_EQ(otherValue, 0);
     EXPECT_EQ(threadScratch<ScratchBlock>().values[12345], 7);
+}
+
+// The fast reset clears only where a recognition can have written; after
+// any glyph, wide or narrow, loaded or refused, the state must be as zero
+// as after the full reset.
+TEST(ResetRecognitionStateFast, LeavesTheStateAsZeroAsTheFullReset) {
+    const auto zero = std::make_unique<RecognitionState>();
+    std::memset(static_cast<void*>(zero.get()), 0, sizeof(RecognitionState));
+    std::vector<BilevelImage> images;
+    for (const auto& glyph : glyphs::hardCases()) images.push_back(glyph.image);
+    for (const auto& glyph : glyphs::randomGlyphs(41, 60)) images.push_back(glyph.image);
+    int i = 0;
+    for (const BilevelImage& image : images) {
+        quillmark::recognisePixels(image.ink.data(), image.width, image.height, image.width);
+        resetRecognitionStateFast();
+        ASSERT_EQ(std::memcmp(&g, zero.get(), sizeof(RecognitionState)), 0)
+            << "after image " << i << " (" << image.width << "x" << image.height << ")";
+        ++i;
+    }
 }
 
 }  // namespace

@@ -15,8 +15,20 @@ namespace {
 void clearRasterArea(Raster& raster, int rows, int cols) {
     const int lastRow = std::min(rows + Raster::Margin, Raster::Size + Raster::Margin - 1);
     const int lastCol = std::min(cols + Raster::Margin, Raster::Size + Raster::Margin - 1);
-    for (int r = -Raster::Margin; r <= lastRow; ++r)
-        std::memset(raster[r] - Raster::Margin, 0, static_cast<size_t>(lastCol + Raster::Margin + 1));
+    const size_t length = static_cast<size_t>(lastCol + Raster::Margin + 1);
+    if (length < 16) {  // only for a negative extent
+        for (int r = -Raster::Margin; r <= lastRow; ++r) std::memset(raster[r] - Raster::Margin, 0, length);
+        return;
+    }
+    // Sixteen bytes at a time, the last piece overlapping the one before:
+    // rows are short, and a call to memset for each costs more than the clear.
+    static constexpr uint8_t zeros[16] = {};
+    for (int r = -Raster::Margin; r <= lastRow; ++r) {
+        uint8_t* row = raster[r] - Raster::Margin;
+        size_t k = 0;
+        for (; k + 16 <= length; k += 16) std::memcpy(row + k, zeros, 16);
+        if (k < length) std::memcpy(row + length - 16, zeros, 16);
+    }
 }
 
 }  // namespace
