@@ -372,17 +372,19 @@ constexpr bool sameAsTables() {
 }
 static_assert(sameAsTables());
 
-// traceContour for the passes: the same walk, the same marks and the same
-// PathRow, PathCol and WalkCount, with the points also written, packed, to
-// `out` (room for MaxPathPoints). Returns the walk count.
-int traceForPasses(int row, int col, int startCode, uint32_t* out) {
+// The contour walk of traceContour: marks every pixel it passes, fills
+// PathRow, PathCol and WalkCount, and returns 1 when the path arrays ran
+// full, else 0. With `Packed` the points are also written, packed, to `out`
+// (room for MaxPathPoints): the passes take them from there.
+template <bool Packed>
+int32_t walkContour(int row, int col, int startCode, uint32_t* out) {
     uint8_t* const start = &g.WorkRaster[row][col];
     int32_t* const pathRow = g.PathRow;
     int32_t* const pathCol = g.PathCol;
     *start = 2;
     pathRow[0] = row;
     pathCol[0] = col;
-    out[0] = packPoint(row, col);
+    if constexpr (Packed) out[0] = packPoint(row, col);
     int count = 1;
     int d = ResumeDirection[startCode];
     int r = row;
@@ -395,46 +397,47 @@ int traceForPasses(int row, int col, int startCode, uint32_t* out) {
             d = (d + 7) & 7;
             if (++turns == 8) {  // an isolated pixel
                 g.WalkCount = count;
-                return count;
+                return 0;
             }
         }
         const int nr = r + stepRow(d);
         const int nc = c + stepCol(d);
         uint8_t* const next = pixel + Step[d];
+        // Back on the start pixel: its mark stays, and the walk is closed
+        // when its next step repeats the first one.
+        bool arriving = false;
         if (backAtStart) {
             backAtStart = false;
             if (nr == pathRow[1] && nc == pathCol[1]) {
                 g.WalkCount = count - 1;  // closed: drop the repeated start
-                return count - 1;
+                return 0;
             }
-        } else if (next == start) {
-            r = nr;
-            c = nc;
-            pixel = next;
-            pathRow[count] = r;
-            pathCol[count] = c;
-            out[count] = packPoint(r, c);
-            if (++count >= MaxPathPoints) {
-                g.WalkCount = count;
-                return count;
-            }
-            d = resume(d);
-            backAtStart = true;
-            continue;
+        } else {
+            arriving = next == start;
         }
         r = nr;
         c = nc;
         pixel = next;
-        if (*pixel < 255) ++*pixel;
+        // The count only tells "traced once" from "more than once"; it stops
+        // at 255 rather than wrap round to 0, which would read as deleted.
+        if (!arriving && *pixel < 255) ++*pixel;
         pathRow[count] = r;
         pathCol[count] = c;
-        out[count] = packPoint(r, c);
+        if constexpr (Packed) out[count] = packPoint(r, c);
         if (++count >= MaxPathPoints) {
             g.WalkCount = count;
-            return count;
+            return 1;
         }
         d = resume(d);
+        backAtStart = arriving;
     }
+}
+
+// traceContour for the passes, with the points also written, packed, to
+// `out`. Returns the walk count.
+int traceForPasses(int row, int col, int startCode, uint32_t* out) {
+    walkContour<true>(row, col, startCode, out);
+    return g.WalkCount;
 }
 
 // Traces every contour that still has an untraced pixel on it; returns the
@@ -941,70 +944,7 @@ void measureBox(int count) {
 }  // namespace
 
 int32_t traceContour(int32_t row, int32_t col, int32_t startCode) {
-    // The neighbour in each direction as a step through the raster's cells.
-    static constexpr int Step[8] = {
-        DirRow[0] * Raster::Stride + DirCol[0], DirRow[1] * Raster::Stride + DirCol[1],
-        DirRow[2] * Raster::Stride + DirCol[2], DirRow[3] * Raster::Stride + DirCol[3],
-        DirRow[4] * Raster::Stride + DirCol[4], DirRow[5] * Raster::Stride + DirCol[5],
-        DirRow[6] * Raster::Stride + DirCol[6], DirRow[7] * Raster::Stride + DirCol[7]};
-    uint8_t* const start = &g.WorkRaster[row][col];
-    int32_t* const pathRow = g.PathRow;
-    int32_t* const pathCol = g.PathCol;
-    *start = 2;
-    pathRow[0] = row;
-    pathCol[0] = col;
-    int count = 1;
-    int d = ResumeDirection[startCode];
-    int r = row;
-    int c = col;
-    uint8_t* pixel = start;
-    bool backAtStart = false;
-    for (;;) {
-        int turns = 0;
-        while (pixel[Step[d]] == 0) {
-            d = (d + 7) & 7;
-            if (++turns == 8) {  // an isolated pixel
-                g.WalkCount = count;
-                return 0;
-            }
-        }
-        const int nr = r + DirRow[d];
-        const int nc = c + DirCol[d];
-        uint8_t* const next = pixel + Step[d];
-        if (backAtStart) {
-            backAtStart = false;
-            if (nr == pathRow[1] && nc == pathCol[1]) {
-                g.WalkCount = count - 1;  // closed: drop the repeated start
-                return 0;
-            }
-        } else if (next == start) {
-            r = nr;
-            c = nc;
-            pixel = next;
-            pathRow[count] = r;
-            pathCol[count] = c;
-            if (++count >= MaxPathPoints) {
-                g.WalkCount = count;
-                return 1;
-            }
-            d = ResumeDirection[d];
-            backAtStart = true;
-            continue;
-        }
-        r = nr;
-        c = nc;
-        pixel = next;
-        // The count only tells "traced once" from "more than once"; it stops
-        // at 255 rather than wrap round to 0, which would read as deleted.
-        if (*pixel < 255) ++*pixel;
-        pathRow[count] = r;
-        pathCol[count] = c;
-        if (++count >= MaxPathPoints) {
-            g.WalkCount = count;
-            return 1;
-        }
-        d = ResumeDirection[d];
-    }
+    return walkContour<false>(row, col, startCode, nullptr);
 }
 
 void thinAndExtract() {
