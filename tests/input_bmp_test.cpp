@@ -8,6 +8,7 @@
 #include "recog/input/bmp.h"
 #include "recog/state/state.h"
 #include "support/fixtures.h"
+#include "support/load_cases.h"
 
 using fixtures::TempDir;
 
@@ -166,29 +167,7 @@ TEST(LoadBmp, StatusesAndMessagesFollowTheChecksInOrder) {
     TempDir dir;
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.file("case.bmp");
-        fixtures::writeBytes(path, c.bytes);
-        // The file and its bytes in memory read alike.
-        for (const bool fromFile : {true, false}) {
-            SCOPED_TRACE(fromFile ? "loadBmp" : "loadBmpBytes");
-            resetRecognitionState();
-            g.ImageHeight = 7;
-            g.ImageWidth = 9;
-            g.WorkRaster[0][0] = 9;
-            std::string message = "stale";
-            EXPECT_EQ(fromFile ? loadBmp(path.c_str(), &message) : loadBmpBytes(c.bytes.data(), c.bytes.size(), &message),
-                      c.status);
-            EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
-            if (c.status == 0) {
-                EXPECT_EQ(message, "");
-            } else {
-                // A failed load leaves the image size and the raster as they were.
-                EXPECT_EQ(g.ImageHeight, 7);
-                EXPECT_EQ(g.ImageWidth, 9);
-                EXPECT_EQ(g.WorkRaster[0][0], 9);
-                EXPECT_EQ(g.DirtyRows, 0);
-            }
-        }
+        fixtures::expectLoad(dir.file("case.bmp"), c.bytes, c.status, c.message, [] {});
     }
 }
 

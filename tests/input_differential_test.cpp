@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "recog/state/state.h"
 #include "reference/input_reference.h"
 #include "support/random_glyphs.h"
+#include "support/state_snapshot.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ TEST(InputDifferential, PackedBitsUnpackAsTheReferenceReadsThem) {
 // The whole state after cropping (and halving a large image), from images
 // whose rows hold ink past their width, as a BMP's padding bits leave it.
 TEST(InputDifferential, CroppingLeavesTheStateTheReferenceLeaves) {
-    auto before = std::make_unique<RecognitionState>();
-    auto expected = std::make_unique<RecognitionState>();
+    snapshot::State before, expected, actual;
     std::mt19937 rng(3);
     std::vector<BilevelImage> images;
     for (uint32_t seed : {2u, 29u})
@@ -105,12 +104,13 @@ TEST(InputDifferential, CroppingLeavesTheStateTheReferenceLeaves) {
         const int padded = (image.width + 31) / 32 * 32;
         for (int r = 0; r < image.height; ++r)
             for (int c = image.width; c < padded; ++c) g.WorkRaster[r][c] = rng() % 3 == 0;
-        std::memcpy(static_cast<void*>(before.get()), &g, sizeof g);
+        before.take();
         reference::normaliseImage();
-        std::memcpy(static_cast<void*>(expected.get()), &g, sizeof g);
-        std::memcpy(static_cast<void*>(&g), before.get(), sizeof g);
+        expected.take();
+        before.restore();
         normaliseImage();
-        ASSERT_EQ(std::memcmp(static_cast<const void*>(expected.get()), &g, sizeof g), 0)
+        actual.take();
+        ASSERT_EQ(snapshot::firstDifference(actual, expected), "")
             << image.width << "x" << image.height << " crops differently";
         ++compared;
     }

@@ -7,14 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +21,7 @@
 #include "reference/thinning_reference.h"
 #include "support/fixtures.h"
 #include "support/random_glyphs.h"
+#include "support/state_snapshot.h"
 
 namespace {
 
@@ -33,60 +30,8 @@ namespace fs = std::filesystem;
 // The source tree, found from this file's own path.
 const fs::path SourceRoot = fs::path(__FILE__).parent_path().parent_path();
 
-struct Field {
-    const char* name;
-    size_t offset;
-};
-
-#define QM_FIELD(f) Field{#f, offsetof(RecognitionState, f)}
-// Every field in declaration order, to name the first difference.
-const Field Fields[] = {
-    QM_FIELD(WorkRaster), QM_FIELD(SavedRaster), QM_FIELD(ImageHeight), QM_FIELD(ImageWidth),
-    QM_FIELD(EndPoints), QM_FIELD(EndCount), QM_FIELD(ForkPoints), QM_FIELD(ForkCount),
-    QM_FIELD(ForkArms), QM_FIELD(IsolatedPoints), QM_FIELD(IsolatedCount), QM_FIELD(SortedIndex),
-    QM_FIELD(Holes), QM_FIELD(HoleCount), QM_FIELD(HoleRuns), QM_FIELD(Spurs),
-    QM_FIELD(SpurCount), QM_FIELD(BoxTop), QM_FIELD(BoxBottom), QM_FIELD(BoxLeft),
-    QM_FIELD(BoxRight), QM_FIELD(BoxHeight), QM_FIELD(BoxWidth), QM_FIELD(ImageMaxSide),
-    QM_FIELD(InkDensity), QM_FIELD(AspectRatio), QM_FIELD(UnitHeight), QM_FIELD(UnitWidth),
-    QM_FIELD(Unit), QM_FIELD(RowInk), QM_FIELD(ColumnInk), QM_FIELD(RowRuns),
-    QM_FIELD(ColumnRuns), QM_FIELD(RowWideRuns), QM_FIELD(ColumnWideRuns), QM_FIELD(LeftMargin),
-    QM_FIELD(RightMargin), QM_FIELD(TopMargin), QM_FIELD(BottomMargin), QM_FIELD(SkeletonRowEnds),
-    QM_FIELD(SkeletonColumnEnds), QM_FIELD(JunctionsSettled), QM_FIELD(PathRow), QM_FIELD(PathCol),
-    QM_FIELD(TraceCount), QM_FIELD(WalkCount), QM_FIELD(TraceSide), QM_FIELD(TraceDistance),
-    QM_FIELD(ChordSlope), QM_FIELD(TraceLengthRatio), QM_FIELD(ChordDirection), QM_FIELD(ChordLength),
-    QM_FIELD(CrossingRow), QM_FIELD(CrossingCol), QM_FIELD(CrossingCount), QM_FIELD(ForkArmPoints),
-    QM_FIELD(ForkArmCount), QM_FIELD(CursorRow), QM_FIELD(CursorCol), QM_FIELD(PrevRow),
-    QM_FIELD(PrevCol), QM_FIELD(LetterSlots), QM_FIELD(VoteGated), QM_FIELD(candidateLetters),
-    QM_FIELD(candidateCount), QM_FIELD(DirtyRows), QM_FIELD(DirtyCols), QM_FIELD(ExtentRows),
-    QM_FIELD(ExtentCols), QM_FIELD(SavedRows), QM_FIELD(SavedCols),
-};
-#undef QM_FIELD
-
-// Where two states first differ, in words: the field, and for a raster the
-// row and column.
-std::string describeDifference(size_t offset) {
-    const Field* field = &Fields[0];
-    for (const Field& f : Fields)
-        if (f.offset <= offset) field = &f;
-    std::ostringstream out;
-    out << field->name;
-    const size_t inside = offset - field->offset;
-    if (field->offset == offsetof(RecognitionState, WorkRaster) ||
-        field->offset == offsetof(RecognitionState, SavedRaster)) {
-        const long row = static_cast<long>(inside / Raster::Stride) - Raster::Margin;
-        const long col = static_cast<long>(inside % Raster::Stride) - Raster::Margin;
-        out << "[" << row << "][" << col << "]";
-    } else {
-        out << " + " << inside << " bytes";
-    }
-    return out.str();
-}
-
 class ThinningComparison {
 public:
-    ThinningComparison()
-        : input_(std::make_unique<RecognitionState>()), expected_(std::make_unique<RecognitionState>()) {}
-
     // Thin the glyph in the state with both implementations and compare.
     void expectSameAsReference(const std::string& name) {
         expectSameStage(name, "thinning", thinAndExtract, reference::thinAndExtract);
@@ -115,22 +60,19 @@ private:
     template <class Fast, class Slow>
     void expectSameStage(const std::string& name, const char* stage, Fast fast, Slow slow) {
         SCOPED_TRACE(name);
-        std::memcpy(static_cast<void*>(input_.get()), &g, sizeof(RecognitionState));
+        input_.take();
         slow();
-        std::memcpy(static_cast<void*>(expected_.get()), &g, sizeof(RecognitionState));
-        std::memcpy(static_cast<void*>(&g), input_.get(), sizeof(RecognitionState));
+        expected_.take();
+        input_.restore();
         fast();
-        const auto* mine = reinterpret_cast<const unsigned char*>(&g);
-        const auto* theirs = reinterpret_cast<const unsigned char*>(expected_.get());
-        if (std::memcmp(mine, theirs, sizeof(RecognitionState)) == 0) return;
-        size_t offset = 0;
-        while (mine[offset] == theirs[offset]) ++offset;
-        ADD_FAILURE() << "the fast " << stage << " leaves a different state, first at " << describeDifference(offset)
-                      << ": " << int(mine[offset]) << " instead of " << int(theirs[offset]);
+        actual_.take();
+        const std::string difference = snapshot::firstDifference(actual_, expected_);
+        if (!difference.empty())
+            ADD_FAILURE() << "the fast " << stage << " leaves a different state, first at " << difference
+                          << " (fast against reference)";
     }
 
-    std::unique_ptr<RecognitionState> input_;
-    std::unique_ptr<RecognitionState> expected_;
+    snapshot::State input_, expected_, actual_;
     int compared_ = 0;
 };
 

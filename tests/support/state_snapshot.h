@@ -28,6 +28,7 @@ private:
 inline std::string firstDifference(const State& a, const State& b) {
     const unsigned char* x = a.bytes();
     const unsigned char* y = b.bytes();
+    if (std::memcmp(x, y, sizeof(RecognitionState)) == 0) return {};
     size_t at = 0;
     while (at < sizeof(RecognitionState) && x[at] == y[at]) ++at;
     if (at == sizeof(RecognitionState)) return {};

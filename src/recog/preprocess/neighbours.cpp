@@ -3,6 +3,7 @@
 #include <array>
 
 #include "recog/preprocess/preprocess.h"
+#include "recog/preprocess/preprocess_internal.h"
 #include "recog/state/state.h"
 
 namespace {
@@ -102,15 +103,7 @@ int32_t collectEndAndIsolatedPoints() {
     g.IsolatedCount = 0;
     for (int r = 1; r <= g.ImageHeight; ++r)
         for (int c = 1; c <= g.ImageWidth; ++c) {
-            if (!isInk(r, c)) continue;
-            const int n = inkNeighbourCount(r, c);
-            if (n == 1) {
-                if (g.EndCount >= MaxEndPoints) return 1;
-                g.EndPoints[g.EndCount++] = PointXY{c, r};
-            } else if (n == 0) {
-                if (g.IsolatedCount >= MaxIsolatedPoints) return 1;
-                g.IsolatedPoints[g.IsolatedCount++] = PointXY{c, r};
-            }
+            if (isInk(r, c) && !listEndOrIsolated(r, c, inkNeighbourCount(r, c))) return 1;
         }
     return 0;
 }

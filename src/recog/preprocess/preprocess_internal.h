@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "recog/state/state.h"
+
 // Eight pixels of a row, the first in the lowest byte.
 inline uint64_t loadEight(const uint8_t* pixels) {
     uint64_t x;
@@ -40,6 +42,20 @@ inline int nextSetPixel(const uint8_t* line, int col, int last) {
         while (col <= last && line[col] == 0) ++col;
         return col;
     }
+}
+
+// Lists the ink pixel (r, c) with n ink neighbours as an end point (n = 1)
+// or an isolated point (n = 0). False, listing nothing, when that list is
+// full: the scan for them stops there.
+inline bool listEndOrIsolated(int r, int c, int n) {
+    if (n == 1) {
+        if (g.EndCount >= MaxEndPoints) return false;
+        g.EndPoints[g.EndCount++] = PointXY{c, r};
+    } else if (n == 0) {
+        if (g.IsolatedCount >= MaxIsolatedPoints) return false;
+        g.IsolatedPoints[g.IsolatedCount++] = PointXY{c, r};
+    }
+    return true;
 }
 
 // The holes of a plain skeleton (only 0 and 1 inside the frame) straight

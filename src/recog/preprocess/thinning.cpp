@@ -687,14 +687,7 @@ int32_t collectEnds(int h, int w) {
         for (int i = 0; i <= lastWord; ++i)
             for (uint64_t word = FewPlane[r][i]; word != 0; word &= word - 1) {
                 const int c = i * 64 + std::countr_zero(word);
-                const int n = inkNeighbourCount(r, c);
-                if (n == 1) {
-                    if (g.EndCount >= MaxEndPoints) return 1;
-                    g.EndPoints[g.EndCount++] = PointXY{c, r};
-                } else if (n == 0) {
-                    if (g.IsolatedCount >= MaxIsolatedPoints) return 1;
-                    g.IsolatedPoints[g.IsolatedCount++] = PointXY{c, r};
-                }
+                if (!listEndOrIsolated(r, c, inkNeighbourCount(r, c))) return 1;
             }
     return 0;
 }
